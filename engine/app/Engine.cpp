@@ -1,0 +1,180 @@
+#include "engine/app/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/app/ErrorBoundary.h"
+#include "engine/scene/DrawList.h"
+
+namespace engine {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+// Stand-ins for a platform that gives no sound, no alerts or no images (unit tests).
+class SilentAudio : public AudioBackend {
+ public:
+  void playMusic(std::uint64_t, const std::string&, bool) override {}
+  void pauseMusic(std::uint64_t) override {}
+  void resumeMusic(std::uint64_t) override {}
+  void playEffect(std::uint64_t, const std::string&) override {}
+  bool playVoice(std::uint64_t, const std::string&) override { return true; }
+  void pause(std::uint64_t) override {}
+  void resume(std::uint64_t) override {}
+  void stop(std::uint64_t) override {}
+  bool alive(std::uint64_t) override { return true; }
+  bool paused(std::uint64_t) override { return false; }
+  void suspendOutput() override {}
+  void restoreOutput() override {}
+};
+
+class NoAlerts : public AlertBackend {
+ public:
+  void show(const AlertSpec&) override {}
+};
+
+class NoAssets : public Assets {
+ public:
+  Size imageSize(const std::string&) override { return {}; }
+  Size textSize(const FontSpec&, const std::string&) override { return {}; }
+  std::optional<std::string> readText(const std::string&) override { return std::nullopt; }
+};
+
+Platform withFallbacks(Platform p) {
+  static SilentAudio silentAudio;
+  static NoAlerts noAlerts;
+  static NoAssets noAssets;
+  if (!p.audio) p.audio = &silentAudio;
+  if (!p.alerts) p.alerts = &noAlerts;
+  if (!p.assets) p.assets = &noAssets;
+  return p;
+}
+
+}  // namespace
+
+Engine::Engine(const Platform& platform)
+    : platform_(withFallbacks(platform)),
+      audio_(*platform_.audio, trace_),
+      alerts_(*platform_.alerts, trace_),
+      director_(trace_) {
+  if (currentEngine) throw std::logic_error("only one engine may run at a time");
+  currentEngine = this;
+  trace_.setClock([this] { return toSeconds(now()); });
+}
+
+Engine::~Engine() {
+  touch_.reset();
+  director_.replaceScene(nullptr);
+  Node::collectRemoved();
+  currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+  if (!currentEngine) throw std::logic_error("no engine is running");
+  return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+bool Engine::inputBlocked() const {
+  return alerts_.open() || director_.inTransition() || !director_.runningScene();
+}
+
+void Engine::afterDispatch() {
+  director_.applyPendingChange();
+  Node::collectRemoved();
+}
+
+void Engine::dispatch(const std::function<void()>& work) {
+  guarded(work);
+  afterDispatch();
+}
+
+void Engine::touchDown(Vec2 point) {
+  if (touch_) return;  // single touch: a second finger is ignored
+  touch_ = ActiveTouch{};
+  touch_->start = point;
+  if (inputBlocked()) {
+    touch_->ignored = true;
+    return;
+  }
+  auto items = drawList(*director_.runningScene());
+  Touch t{point, point};
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    Node* node = const_cast<Node*>(it->node);
+    if (!node->touchEnabled() || !node->hitTest(point)) continue;
+    auto life = node->lifeToken();
+    if (life.expired()) continue;  // removed by an earlier node's handler during this offer
+    TouchClaim claim = TouchClaim::Pass;
+    guarded([&] { claim = node->touchBegan(t); });
+    if (claim == TouchClaim::Take) {
+      touch_->claimer = node;
+      touch_->claimerLife = life;
+      break;
+    }
+  }
+  afterDispatch();
+}
+
+bool Engine::claimerGone(const std::optional<ActiveTouch>& touch) const {
+  // A claimer that left the running scene (removed, or its scene replaced) hears no more of the touch.
+  return !touch || touch->ignored || !touch->claimer || touch->claimerLife.expired() ||
+         director_.inTransition() || touch->claimer->scene() != director_.runningScene();
+}
+
+void Engine::touchMove(Vec2 point) {
+  if (claimerGone(touch_)) return;
+  Node* claimer = touch_->claimer;
+  Touch t{point, touch_->start};
+  dispatch([&] { claimer->touchMoved(t); });
+}
+
+void Engine::touchUp(Vec2 point) {
+  if (!touch_) return;
+  auto ended = touch_;
+  touch_.reset();
+  if (claimerGone(ended)) return;
+  Touch t{point, ended->start};
+  dispatch([&] { ended->claimer->touchEnded(t); });
+}
+
+void Engine::touchCancel() {
+  if (!touch_) return;
+  auto ended = touch_;
+  touch_.reset();
+  if (claimerGone(ended)) return;
+  dispatch([&] { ended->claimer->touchCancelled(); });
+}
+
+void Engine::key(Key key) {
+  if (inputBlocked()) return;
+  Scene* scene = director_.runningScene();
+  if (!scene->keyEnabled() || !scene->onKey) return;
+  dispatch([&] { scene->onKey(key); });
+}
+
+void Engine::enterBackground() {
+  audio_.suspendOutput();
+  if (relay_) dispatch([&] { relay_("APP_ENTER_BACKGROUND_EVENT"); });
+}
+
+void Engine::enterForeground() {
+  audio_.restoreOutput();
+  if (relay_) dispatch([&] { relay_("APP_ENTER_FOREGROUND_EVENT"); });
+}
+
+void Engine::step() {
+  ++frame_;
+  director_.tick();
+  afterDispatch();
+}
+
+void Engine::draw(Canvas& canvas) const { director_.draw(canvas, platform_.designSize); }
+
+void Engine::requestExit() {
+  if (exitRequested_) return;
+  exitRequested_ = true;
+  trace_.write("exit");
+}
+
+}  // namespace engine

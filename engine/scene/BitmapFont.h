@@ -1,0 +1,44 @@
+#pragma once
+// BitmapFont: an AngelCode BMFont in its text form (.fnt), with its page images beside it.
+//  - Reads the "common", "page", "char" and "kerning" lines; other lines are skipped.
+//  - Page file names are taken relative to the .fnt file's folder.
+//  - Malformed input gives no font, never a failure.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Glyph {
+  int x = 0, y = 0, width = 0, height = 0;  // in the page image, origin top-left
+  int xOffset = 0, yOffset = 0, xAdvance = 0;
+  int page = 0;
+};
+
+struct BitmapFont {
+  int lineHeight = 0;
+  int base = 0;
+  std::vector<std::string> pages;  // resource paths of the page images
+  std::map<char32_t, Glyph> glyphs;
+  std::map<std::pair<char32_t, char32_t>, int> kerning;
+
+  const Glyph* glyph(char32_t c) const {
+    auto it = glyphs.find(c);
+    return it == glyphs.end() ? nullptr : &it->second;
+  }
+  int kern(char32_t a, char32_t b) const {
+    auto it = kerning.find({a, b});
+    return it == kerning.end() ? 0 : it->second;
+  }
+};
+
+// `fontPath` is the .fnt's resource path; its folder prefixes the page names.
+std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::string& fontPath);
+
+// The fonts read so far, by resource path (read through the engine's assets on first use).
+const BitmapFont* loadBitmapFont(const std::string& fontPath);
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/time/Scheduler.h"
+
+#include "engine/app/ErrorBoundary.h"
+
+namespace engine {
+
+void Scheduler::schedule(Micros due, std::weak_ptr<void> owner, std::function<void()> callback) {
+  entries_.insert(Entry{due, nextSequence_++, std::move(owner), std::move(callback)});
+}
+
+void Scheduler::runDue(Micros now) {
+  while (!entries_.empty() && entries_.begin()->due <= now) {
+    auto node = entries_.extract(entries_.begin());
+    Entry& entry = node.value();
+    if (entry.owner.expired()) continue;
+    guarded([&] { entry.callback(); });
+  }
+}
+
+}  // namespace engine

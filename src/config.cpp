@@ -1,0 +1,7 @@
+#include "config.h"
+
+namespace config {
+
+#include "prompt_tables.inc"
+
+}  // namespace config
