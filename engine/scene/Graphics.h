@@ -30,6 +30,10 @@ class Assets {
   virtual Size textSize(const FontSpec& font, const std::string& text) = 0;
   // Whole contents of a text resource (a .fnt file, say), or nothing when it cannot be read.
   virtual std::optional<std::string> readText(const std::string& path) = 0;
+  // Makes a font name stand for a TrueType file (a resource path) and a face index within it.
+  virtual void registerFont(const std::string& name, const std::string& path, int faceIndex) {
+    (void)name, (void)path, (void)faceIndex;
+  }
 };
 
 class Canvas {
