@@ -32,7 +32,7 @@ void Scene::tick() {
   if (paused_) return;
   ++frame_;
   now_ = frameStart(frame_);
-  scheduler_.runDue(now_);
+  scheduler_.runDue(now_, [this] { return paused_; });
   std::vector<Live> withActions, withUpdates;
   collect(*this, withActions, withUpdates);
   for (auto& a : withActions) {

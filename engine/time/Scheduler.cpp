@@ -8,8 +8,8 @@ void Scheduler::schedule(Micros due, std::weak_ptr<void> owner, std::function<vo
   entries_.insert(Entry{due, nextSequence_++, std::move(owner), std::move(callback)});
 }
 
-void Scheduler::runDue(Micros now) {
-  while (!entries_.empty() && entries_.begin()->due <= now) {
+void Scheduler::runDue(Micros now, const std::function<bool()>& halted) {
+  while (!entries_.empty() && entries_.begin()->due <= now && !halted()) {
     auto node = entries_.extract(entries_.begin());
     Entry& entry = node.value();
     if (entry.owner.expired()) continue;

@@ -19,8 +19,9 @@ class Scheduler {
  public:
   void schedule(Micros due, std::weak_ptr<void> owner, std::function<void()> callback);
   // Runs, in order, every callback due at or before `now` whose owner still lives (callbacks started by these
-  // callbacks included, when they are due too).
-  void runDue(Micros now);
+  // callbacks included, when they are due too). Stops early, leaving the rest waiting, once `halted` says so
+  // (a callback paused the scene).
+  void runDue(Micros now, const std::function<bool()>& halted);
   size_t pending() const { return entries_.size(); }
 
  private:
