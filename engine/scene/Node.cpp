@@ -72,6 +72,7 @@ void Node::attachTo(Scene* scene) {
   scene_ = scene;
   life_ = std::make_shared<int>(0);
   startWaitingTimers();
+  startWaitingActions(scene->now());
   for (auto& c : children_) c->attachTo(scene);
 }
 
@@ -194,7 +195,12 @@ constexpr Micros kNotStarted{-1};
 
 void Node::run(const Action& action) {
   auto& slot = actions_[static_cast<size_t>(propertyOf(action))];
-  if (slot && std::holds_alternative<Blink>(slot->action)) visible_ = slot->fromVisible;
+  if (slot) {
+    // The action it replaces first catches up with the clock, so one that is due to end now lands on its
+    // target before the new one takes over (a second turn started as the first ends).
+    if (scene_) advanceAction(*slot, scene_->now());
+    if (std::holds_alternative<Blink>(slot->action)) visible_ = slot->fromVisible;
+  }
   RunningAction running{action, scene_ ? scene_->now() : kNotStarted};
   switch (propertyOf(action)) {
     case AnimatedProperty::Scale: running.fromA = scaleX_, running.fromB = scaleY_; break;
@@ -218,39 +224,51 @@ bool Node::hasActions() const {
   return std::any_of(actions_.begin(), actions_.end(), [](const auto& a) { return a.has_value(); });
 }
 
+void Node::startWaitingActions(Micros now) {
+  for (auto& slot : actions_) {
+    if (slot && slot->start == kNotStarted) slot->start = now;
+  }
+}
+
 void Node::stepActions(Micros now) {
   for (auto& slot : actions_) {
-    if (!slot) continue;
-    RunningAction& a = *slot;
-    if (a.start == kNotStarted) a.start = now;
-    Seconds elapsed = now - a.start;
-    bool done = false;
-    auto progress = [&](Seconds duration) {
-      double t = duration.count() <= 0 ? 1.0 : elapsed / duration;
-      done = t >= 1.0;
-      return static_cast<float>(std::clamp(t, 0.0, 1.0));
-    };
-    if (auto* s = std::get_if<ScaleTo>(&a.action)) {
-      float t = progress(s->duration);
-      scaleX_ = lerp(a.fromA, s->scale, t), scaleY_ = lerp(a.fromB, s->scale, t);
-    } else if (auto* r = std::get_if<RotateTo>(&a.action)) {
-      rotation_ = lerp(a.fromA, r->degrees, progress(r->duration));
-    } else if (auto* m = std::get_if<MoveTo>(&a.action)) {
-      float t = progress(m->duration);
-      position_ = {lerp(a.fromA, m->target.x, t), lerp(a.fromB, m->target.y, t)};
-    } else if (auto* f = std::get_if<FadeOut>(&a.action)) {
-      opacity_ = static_cast<int>(std::lround(lerp(a.fromA, 0.f, progress(f->duration))));
-    } else if (auto* b = std::get_if<Blink>(&a.action)) {
-      float t = progress(b->duration);
-      if (done || b->times <= 0) {
-        visible_ = a.fromVisible;
-      } else {
-        double cycle = t * b->times;
-        visible_ = (cycle - std::floor(cycle)) >= 0.5;
-      }
-    }
-    if (done) slot.reset();
+    if (slot && advanceAction(*slot, now)) slot.reset();
   }
+}
+
+bool Node::advanceAction(RunningAction& a, Micros now) {
+  if (a.start == kNotStarted) a.start = now;
+  Seconds elapsed = now - a.start;
+  bool done = false;
+  auto progress = [&](Seconds duration) {
+    double t = duration.count() <= 0 ? 1.0 : elapsed / duration;
+    done = t >= 1.0;
+    return static_cast<float>(std::clamp(t, 0.0, 1.0));
+  };
+  if (auto* s = std::get_if<ScaleTo>(&a.action)) {
+    float t = progress(s->duration);
+    scaleX_ = lerp(a.fromA, s->scale, t), scaleY_ = lerp(a.fromB, s->scale, t);
+  } else if (auto* r = std::get_if<RotateTo>(&a.action)) {
+    rotation_ = lerp(a.fromA, r->degrees, progress(r->duration));
+  } else if (auto* m = std::get_if<MoveTo>(&a.action)) {
+    float t = progress(m->duration);
+    position_ = {lerp(a.fromA, m->target.x, t), lerp(a.fromB, m->target.y, t)};
+  } else if (auto* f = std::get_if<FadeOut>(&a.action)) {
+    opacity_ = static_cast<int>(std::lround(lerp(a.fromA, 0.f, progress(f->duration))));
+  } else if (auto* b = std::get_if<Blink>(&a.action)) {
+    float t = progress(b->duration);
+    stepBlink(*b, a, t, done);
+  }
+  return done;
+}
+
+void Node::stepBlink(const Blink& blink, const RunningAction& a, float t, bool done) {
+  if (done || blink.times <= 0) {
+    visible_ = a.fromVisible;
+    return;
+  }
+  double cycle = t * blink.times;
+  visible_ = (cycle - std::floor(cycle)) >= 0.5;  // hidden in the first half of each cycle
 }
 
 }  // namespace engine

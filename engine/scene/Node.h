@@ -10,7 +10,8 @@
 //  - Removing a node ends, for it and every descendant, every pending callback, running action and per-frame
 //    update, and none of them is offered a touch again. Removal is safe from inside a callback bound to the node
 //    or to a descendant: the node is destroyed only after the current dispatch returns.
-//  - Delayed callbacks and updates of a node that is not yet in a scene wait and start counting when it joins one.
+//  - Delayed callbacks, actions and updates of a node that is not yet in a scene wait and start counting when it
+//    joins one.
 
 #include <array>
 #include <functional>
@@ -163,6 +164,11 @@ class Node {
   void attachTo(Scene* scene);
   void detach();
   void startWaitingTimers();
+  struct RunningAction;
+  void startWaitingActions(Micros now);
+  // Brings one action to the time `now`; true when it has ended.
+  bool advanceAction(RunningAction& action, Micros now);
+  void stepBlink(const Blink& blink, const RunningAction& action, float t, bool done);
 
   struct RunningAction {
     Action action;
