@@ -36,10 +36,12 @@ void Application::registerScene(const std::string& name, SceneFactory factory) {
   scenes_[name] = std::move(factory);
 }
 
-void Application::enterScene(const std::string& name) {
+void Application::enterScene(const std::string& name) { director().replaceScene(makeScene(name)); }
+
+std::unique_ptr<Scene> Application::makeScene(const std::string& name) const {
   auto it = scenes_.find(name);
   if (it == scenes_.end()) throw Error("no scene named " + name);
-  director().replaceScene(it->second());
+  return it->second();
 }
 
 }  // namespace engine

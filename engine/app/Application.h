@@ -5,6 +5,7 @@
 //  - The platform's background and foreground notifications arrive as the events
 //    "APP_ENTER_BACKGROUND_EVENT" and "APP_ENTER_FOREGROUND_EVENT".
 //  - Entering a scene by name builds the registered screen with no arguments and shows it at once.
+//  - Making a scene by name builds the registered screen without showing it (for a change through a fade).
 
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@ class Application {
   using SceneFactory = std::function<std::unique_ptr<Scene>()>;
   void registerScene(const std::string& name, SceneFactory factory);
   void enterScene(const std::string& name);
+  std::unique_ptr<Scene> makeScene(const std::string& name) const;
 
  private:
   std::map<std::string, std::vector<std::function<void()>>> listeners_;

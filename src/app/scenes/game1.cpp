@@ -1,0 +1,47 @@
+#include "app/scenes/game1.h"
+
+#include <array>
+
+engine::SoundHandle game1::title_sound;
+
+game1::game1(int startPuzzle) : LevelFrame("game1", 1, title_sound) { build(startPuzzle); }
+
+// The builder that each puzzle of the level calls, with its arguments.
+void game1::callBuilder(int puzzle) {
+  using Level = game1;
+  static const std::array<void (*)(Level&), 10> row = {
+      [](Level& g) { g.gotoGame1(); },   // 1-1
+      [](Level& g) { g.gotoGame2(); },   // 1-2
+      [](Level& g) { g.gotoGame3(); },   // 1-3
+      [](Level& g) { g.gotoGame4(); },   // 1-4
+      [](Level& g) { g.gotoGame5(); },   // 1-5
+      [](Level& g) { g.gotoGame6(); },   // 1-6
+      [](Level& g) { g.gotoGame7(); },   // 1-7
+      [](Level& g) { g.gotoGame8(); },   // 1-8
+      [](Level& g) { g.gotoGame9(); },   // 1-9
+      [](Level& g) { g.gotoGame10(); },  // 1-10
+  };
+  row.at(static_cast<size_t>(puzzle - 1))(*this);
+}
+
+// Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
+// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+void game1::gotoGame1() { buildEmptyPuzzle("1"); }
+
+void game1::gotoGame2() { buildEmptyPuzzle("2"); }
+
+void game1::gotoGame3() { buildEmptyPuzzle("3"); }
+
+void game1::gotoGame4() { buildEmptyPuzzle("4"); }
+
+void game1::gotoGame5() { buildEmptyPuzzle("5"); }
+
+void game1::gotoGame6() { buildEmptyPuzzle("6"); }
+
+void game1::gotoGame7() { buildEmptyPuzzle("7"); }
+
+void game1::gotoGame8() { buildEmptyPuzzle("8"); }
+
+void game1::gotoGame9() { buildEmptyPuzzle("9"); }
+
+void game1::gotoGame10() { buildEmptyPuzzle("10"); }

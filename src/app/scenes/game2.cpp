@@ -1,0 +1,47 @@
+#include "app/scenes/game2.h"
+
+#include <array>
+
+engine::SoundHandle game2::title_sound;
+
+game2::game2(int startPuzzle) : LevelFrame("game2", 2, title_sound) { build(startPuzzle); }
+
+// The builder that each puzzle of the level calls, with its arguments.
+void game2::callBuilder(int puzzle) {
+  using Level = game2;
+  static const std::array<void (*)(Level&), 10> row = {
+      [](Level& g) { g.gotoGame1(); },   // 2-1
+      [](Level& g) { g.gotoGame2(); },   // 2-2
+      [](Level& g) { g.gotoGame3(); },   // 2-3
+      [](Level& g) { g.gotoGame4(); },   // 2-4
+      [](Level& g) { g.gotoGame5(); },   // 2-5
+      [](Level& g) { g.gotoGame6(); },   // 2-6
+      [](Level& g) { g.gotoGame7(); },   // 2-7
+      [](Level& g) { g.gotoGame8(); },   // 2-8
+      [](Level& g) { g.gotoGame9(); },   // 2-9
+      [](Level& g) { g.gotoGame10(); },  // 2-10
+  };
+  row.at(static_cast<size_t>(puzzle - 1))(*this);
+}
+
+// Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
+// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+void game2::gotoGame1() { buildEmptyPuzzle("1"); }
+
+void game2::gotoGame2() { buildEmptyPuzzle("2"); }
+
+void game2::gotoGame3() { buildEmptyPuzzle("3"); }
+
+void game2::gotoGame4() { buildEmptyPuzzle("4"); }
+
+void game2::gotoGame5() { buildEmptyPuzzle("5"); }
+
+void game2::gotoGame6() { buildEmptyPuzzle("6"); }
+
+void game2::gotoGame7() { buildEmptyPuzzle("7"); }
+
+void game2::gotoGame8() { buildEmptyPuzzle("8"); }
+
+void game2::gotoGame9() { buildEmptyPuzzle("9"); }
+
+void game2::gotoGame10() { buildEmptyPuzzle("10"); }

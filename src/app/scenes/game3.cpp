@@ -1,0 +1,47 @@
+#include "app/scenes/game3.h"
+
+#include <array>
+
+engine::SoundHandle game3::title_sound;
+
+game3::game3(int startPuzzle) : LevelFrame("game3", 3, title_sound) { build(startPuzzle); }
+
+// The builder that each puzzle of the level calls, with its arguments.
+void game3::callBuilder(int puzzle) {
+  using Level = game3;
+  static const std::array<void (*)(Level&), 10> row = {
+      [](Level& g) { g.gotoGame1(); },   // 3-1
+      [](Level& g) { g.gotoGame2(); },   // 3-2
+      [](Level& g) { g.gotoGame3(); },   // 3-3
+      [](Level& g) { g.gotoGame4(); },   // 3-4
+      [](Level& g) { g.gotoGame5(); },   // 3-5
+      [](Level& g) { g.gotoGame6(); },   // 3-6
+      [](Level& g) { g.gotoGame7(); },   // 3-7
+      [](Level& g) { g.gotoGame8(); },   // 3-8
+      [](Level& g) { g.gotoGame9(); },   // 3-9
+      [](Level& g) { g.gotoGame10(); },  // 3-10
+  };
+  row.at(static_cast<size_t>(puzzle - 1))(*this);
+}
+
+// Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
+// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+void game3::gotoGame1() { buildEmptyPuzzle("1"); }
+
+void game3::gotoGame2() { buildEmptyPuzzle("2"); }
+
+void game3::gotoGame3() { buildEmptyPuzzle("3"); }
+
+void game3::gotoGame4() { buildEmptyPuzzle("4"); }
+
+void game3::gotoGame5() { buildEmptyPuzzle("5"); }
+
+void game3::gotoGame6() { buildEmptyPuzzle("6"); }
+
+void game3::gotoGame7() { buildEmptyPuzzle("7"); }
+
+void game3::gotoGame8() { buildEmptyPuzzle("8"); }
+
+void game3::gotoGame9() { buildEmptyPuzzle("9"); }
+
+void game3::gotoGame10() { buildEmptyPuzzle("10"); }

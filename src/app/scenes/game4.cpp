@@ -1,0 +1,45 @@
+#include "app/scenes/game4.h"
+
+#include <array>
+
+engine::SoundHandle game4::title_sound;
+
+game4::game4(int startPuzzle) : LevelFrame("game4", 4, title_sound) { build(startPuzzle); }
+
+// The builder that each puzzle of the level calls, with its arguments.
+void game4::callBuilder(int puzzle) {
+  using Level = game4;
+  static const std::array<void (*)(Level&), 10> row = {
+      [](Level& g) { g.gotoGame1(); },       // 4-1
+      [](Level& g) { g.gotoGame2(); },       // 4-2
+      [](Level& g) { g.gotoGame3(); },       // 4-3
+      [](Level& g) { g.gotoGame4(true); },   // 4-4
+      [](Level& g) { g.gotoGame4(false); },  // 4-5
+      [](Level& g) { g.gotoGame6(); },       // 4-6
+      [](Level& g) { g.gotoGame7(); },       // 4-7
+      [](Level& g) { g.gotoGame8(); },       // 4-8
+      [](Level& g) { g.gotoGame9(); },       // 4-9
+      [](Level& g) { g.gotoGame10(); },      // 4-10
+  };
+  row.at(static_cast<size_t>(puzzle - 1))(*this);
+}
+
+// Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
+// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+void game4::gotoGame1() { buildEmptyPuzzle("1"); }
+
+void game4::gotoGame2() { buildEmptyPuzzle("2"); }
+
+void game4::gotoGame3() { buildEmptyPuzzle("3"); }
+
+void game4::gotoGame4(bool) { buildEmptyPuzzle("4"); }
+
+void game4::gotoGame6() { buildEmptyPuzzle("46"); }
+
+void game4::gotoGame7() { buildEmptyPuzzle("7"); }
+
+void game4::gotoGame8() { buildEmptyPuzzle("8"); }
+
+void game4::gotoGame9() { buildEmptyPuzzle("9"); }
+
+void game4::gotoGame10() { buildEmptyPuzzle("10"); }

@@ -1,0 +1,47 @@
+#include "app/scenes/game5.h"
+
+#include <array>
+
+engine::SoundHandle game5::title_sound;
+
+game5::game5(int startPuzzle) : LevelFrame("game5", 5, title_sound) { build(startPuzzle); }
+
+// The builder that each puzzle of the level calls, with its arguments.
+void game5::callBuilder(int puzzle) {
+  using Level = game5;
+  static const std::array<void (*)(Level&), 10> row = {
+      [](Level& g) { g.gotoGame1(); },   // 5-1
+      [](Level& g) { g.gotoGame2(); },   // 5-2
+      [](Level& g) { g.gotoGame3(); },   // 5-3
+      [](Level& g) { g.gotoGame4(); },   // 5-4
+      [](Level& g) { g.gotoGame5(); },   // 5-5
+      [](Level& g) { g.gotoGame6(); },   // 5-6
+      [](Level& g) { g.gotoGame7(); },   // 5-7
+      [](Level& g) { g.gotoGame8(); },   // 5-8
+      [](Level& g) { g.gotoGame9(); },   // 5-9
+      [](Level& g) { g.gotoGame10(); },  // 5-10
+  };
+  row.at(static_cast<size_t>(puzzle - 1))(*this);
+}
+
+// Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
+// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+void game5::gotoGame1() { buildEmptyPuzzle("1"); }
+
+void game5::gotoGame2() { buildEmptyPuzzle("2"); }
+
+void game5::gotoGame3() { buildEmptyPuzzle("3"); }
+
+void game5::gotoGame4() { buildEmptyPuzzle("4"); }
+
+void game5::gotoGame5() { buildEmptyPuzzle("5"); }
+
+void game5::gotoGame6() { buildEmptyPuzzle("6"); }
+
+void game5::gotoGame7() { buildEmptyPuzzle("7"); }
+
+void game5::gotoGame8() { buildEmptyPuzzle("8"); }
+
+void game5::gotoGame9() { buildEmptyPuzzle("9"); }
+
+void game5::gotoGame10() { buildEmptyPuzzle("10"); }

@@ -1,0 +1,43 @@
+#include "app/scenes/game6.h"
+
+#include <array>
+
+engine::SoundHandle game6::title_sound;
+
+game6::game6(int startPuzzle) : LevelFrame("game6", 6, title_sound) { build(startPuzzle); }
+
+// The builder that each puzzle of the level calls, with its arguments.
+void game6::callBuilder(int puzzle) {
+  using Level = game6;
+  static const std::array<void (*)(Level&), 10> row = {
+      [](Level& g) { g.gotoGame1(); },   // 6-1
+      [](Level& g) { g.gotoGame2(); },   // 6-2
+      [](Level& g) { g.gotoGame3(); },   // 6-3
+      [](Level& g) { g.gotoGame4(); },   // 6-4
+      [](Level& g) { g.gotoGame5(); },   // 6-5
+      [](Level& g) { g.gotoGame6(2); },  // 6-6
+      [](Level& g) { g.gotoGame6(1); },  // 6-7
+      [](Level& g) { g.gotoGame8(); },   // 6-8
+      [](Level& g) { g.gotoGame9(1); },  // 6-9
+      [](Level& g) { g.gotoGame9(7); },  // 6-10
+  };
+  row.at(static_cast<size_t>(puzzle - 1))(*this);
+}
+
+// Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
+// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+void game6::gotoGame1() { buildEmptyPuzzle("1"); }
+
+void game6::gotoGame2() { buildEmptyPuzzle("2"); }
+
+void game6::gotoGame3() { buildEmptyPuzzle("3"); }
+
+void game6::gotoGame4() { buildEmptyPuzzle("4"); }
+
+void game6::gotoGame5() { buildEmptyPuzzle("5"); }
+
+void game6::gotoGame6(int) { buildEmptyPuzzle("6"); }
+
+void game6::gotoGame8() { buildEmptyPuzzle("8"); }
+
+void game6::gotoGame9(int) { buildEmptyPuzzle("9"); }

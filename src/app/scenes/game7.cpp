@@ -1,0 +1,41 @@
+#include "app/scenes/game7.h"
+
+#include <array>
+
+engine::SoundHandle game7::title_sound;
+
+game7::game7(int startPuzzle) : LevelFrame("game7", 7, title_sound) { build(startPuzzle); }
+
+// The builder that each puzzle of the level calls, with its arguments.
+void game7::callBuilder(int puzzle) {
+  using Level = game7;
+  static const std::array<void (*)(Level&), 10> row = {
+      [](Level& g) { g.gotoGame1(1); },  // 7-1
+      [](Level& g) { g.gotoGame1(2); },  // 7-2
+      [](Level& g) { g.gotoGame1(3); },  // 7-3
+      [](Level& g) { g.gotoGame4(); },   // 7-4
+      [](Level& g) { g.gotoGame5(); },   // 7-5
+      [](Level& g) { g.gotoGame6(); },   // 7-6
+      [](Level& g) { g.gotoGame7(2); },  // 7-7
+      [](Level& g) { g.gotoGame7(3); },  // 7-8
+      [](Level& g) { g.gotoGame9(); },   // 7-9
+      [](Level& g) { g.gotoGame10(); },  // 7-10
+  };
+  row.at(static_cast<size_t>(puzzle - 1))(*this);
+}
+
+// Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
+// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+void game7::gotoGame1(int) { buildEmptyPuzzle("1"); }
+
+void game7::gotoGame4() { buildEmptyPuzzle("4"); }
+
+void game7::gotoGame5() { buildEmptyPuzzle("5"); }
+
+void game7::gotoGame6() { buildEmptyPuzzle("6"); }
+
+void game7::gotoGame7(int) { buildEmptyPuzzle("7"); }
+
+void game7::gotoGame9() { buildEmptyPuzzle("9"); }
+
+void game7::gotoGame10() { buildEmptyPuzzle("10"); }

@@ -1,0 +1,25 @@
+#pragma once
+// Level 7: the level frame with level 7's prompt table and dispatch row, and the builders of its puzzles.
+
+#include "app/scenes/level/LevelFrame.h"
+
+class game7 : public level::LevelFrame {
+ public:
+  static constexpr int int_int = 1;  // start puzzle
+  // `startPuzzle` is for tests and inspection; the game builds the level with none.
+  explicit game7(int startPuzzle = int_int);
+
+  // Puzzle builders.
+  void gotoGame1(int variant);
+  void gotoGame4();
+  void gotoGame5();
+  void gotoGame6();
+  void gotoGame7(int right);
+  void gotoGame9();
+  void gotoGame10();
+
+ private:
+  void callBuilder(int puzzle) override;
+
+  static engine::SoundHandle title_sound;  // the level's latest prompt voice, kept for the whole run
+};
