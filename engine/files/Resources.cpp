@@ -4,9 +4,21 @@
 
 namespace engine {
 
+void Resources::setRoot(std::filesystem::path root) {
+  root_ = std::filesystem::absolute(root).lexically_normal();
+  if (!root_.has_filename()) root_ = root_.parent_path();  // "res/" names the folder "res"
+  base_ = root_.parent_path();
+}
+
 void Resources::addSearchPath(const std::string& folder) {
   std::filesystem::path p(folder);
-  paths_.push_back(p.is_absolute() ? p : base_ / p);
+  if (p.is_absolute()) {
+    paths_.push_back(p);
+  } else if (!root_.empty() && (p.lexically_normal() == "res" || p.lexically_normal() == "res/")) {
+    paths_.push_back(root_);
+  } else {
+    paths_.push_back(base_ / p);
+  }
 }
 
 std::optional<std::filesystem::path> Resources::resolve(const std::string& path) const {
