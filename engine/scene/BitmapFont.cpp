@@ -91,8 +91,17 @@ std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::stri
   return font;
 }
 
-const BitmapFont* loadBitmapFont(const std::string& fontPath) {
+namespace {
+std::unordered_map<std::string, std::unique_ptr<BitmapFont>>& fontCache() {
   static std::unordered_map<std::string, std::unique_ptr<BitmapFont>> cache;
+  return cache;
+}
+}  // namespace
+
+void forgetBitmapFonts() { fontCache().clear(); }
+
+const BitmapFont* loadBitmapFont(const std::string& fontPath) {
+  auto& cache = fontCache();
   auto it = cache.find(fontPath);
   if (it != cache.end()) return it->second.get();
   std::unique_ptr<BitmapFont> font;

@@ -40,5 +40,8 @@ std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::stri
 
 // The fonts read so far, by resource path (read through the engine's assets on first use).
 const BitmapFont* loadBitmapFont(const std::string& fontPath);
+// Forgets the fonts read so far, so that a new engine reads them through its own assets. No label may be
+// alive (labels keep a pointer to their font).
+void forgetBitmapFonts();
 
 }  // namespace engine
