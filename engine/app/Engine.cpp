@@ -122,7 +122,17 @@ bool Engine::claimerGone(const std::optional<ActiveTouch>& touch) const {
          director_.inTransition() || touch->claimer->scene() != director_.runningScene();
 }
 
+void Engine::cancelIfInterrupted() {
+  // An alert that opened while a touch was under way ends that touch for its claimer as a cancel, so the
+  // alert's scene gets no end (no click) while the alert is shown.
+  if (!alerts_.open() || claimerGone(touch_)) return;
+  touch_->ignored = true;
+  Node* claimer = touch_->claimer;
+  dispatch([&] { claimer->touchCancelled(); });
+}
+
 void Engine::touchMove(Vec2 point) {
+  cancelIfInterrupted();
   if (claimerGone(touch_)) return;
   Node* claimer = touch_->claimer;
   Touch t{point, touch_->start};
@@ -130,6 +140,7 @@ void Engine::touchMove(Vec2 point) {
 }
 
 void Engine::touchUp(Vec2 point) {
+  cancelIfInterrupted();
   if (!touch_) return;
   auto ended = touch_;
   touch_.reset();
@@ -139,6 +150,7 @@ void Engine::touchUp(Vec2 point) {
 }
 
 void Engine::touchCancel() {
+  cancelIfInterrupted();
   if (!touch_) return;
   auto ended = touch_;
   touch_.reset();

@@ -5,7 +5,8 @@
 //    removed meanwhile are destroyed. Drawing is separate (`draw`).
 //  - Single touch: while one touch is down, further touches are ignored. A touch is offered front to back to
 //    the shown, touch-enabled nodes it begins on; the first that takes it gets its moves and its end (or its
-//    cancel). No touch or key reaches a scene while an alert is open or a scene change is under way.
+//    cancel). No touch or key reaches a scene while an alert is open or a scene change is under way; a touch
+//    under way when an alert opens ends for its claimer as a cancel.
 //  - The back key reaches the running scene only when that scene switched key events on.
 //  - Going to the background or the foreground suspends or restores audio output, then tells the application.
 //  - Every dispatch into game code runs inside the error boundary.
@@ -86,6 +87,7 @@ class Engine {
 
   bool inputBlocked() const;
   bool claimerGone(const std::optional<ActiveTouch>& touch) const;
+  void cancelIfInterrupted();
   void afterDispatch();
 
   Platform platform_;
