@@ -14,8 +14,6 @@ PageView::PageView(Size size) {
 void PageView::addPage(std::unique_ptr<Node> page) { waiting_.push_back(std::move(page)); }
 
 void PageView::reload() {
-  removeAllChildren();
-  pages_.clear();
   for (auto& p : waiting_) {
     p->setContentSize(contentSize());
     pages_.push_back(&addChild(std::move(p)));
@@ -24,6 +22,7 @@ void PageView::reload() {
   current_ = 0;
   offset_ = 0;
   turn_.reset();
+  stopUpdate();
   place();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // PageView: a rectangle that shows one page at a time, placed by its lower-left corner; circular (after the
 // last page comes the first, before the first the last).
-//  - Pages are added, then loaded by `reload`, which shows page 1 without a report.
+//  - Pages are added, then loaded by `reload`, which takes every page added so far (those loaded before
+//    stay) and shows page 1 without a report.
 //  - `goToPage(n)` turns at once and reports; `goToPage(n, direction)` animates a turn in that direction
 //    (next-type or previous-type, whatever the distance) and reports when it ends. A go-to during a running
 //    turn first completes that turn.
