@@ -9,10 +9,13 @@ namespace {
 const std::int64_t kFadeFrames = framesIn(Director::kFadeDuration);
 }
 
-Director::~Director() {
+Director::~Director() { dropScenes(); }
+
+void Director::dropScenes() {
   pending_.reset();
   outgoing_.reset();
   running_.reset();
+  fadeFrames_ = 0;
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, Transition transition) {

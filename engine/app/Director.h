@@ -35,6 +35,7 @@ class Director {
 
   // Engine internals.
   void applyPendingChange();
+  void dropScenes();  // at shutdown
   void tick();
   void draw(Canvas& canvas, Size designSize) const;
 

@@ -64,7 +64,8 @@ Engine::Engine(const Platform& platform)
 
 Engine::~Engine() {
   touch_.reset();
-  director_.replaceScene(nullptr);
+  // Scenes go while the engine is still current: their nodes' destructors may reach it.
+  director_.dropScenes();
   Node::collectRemoved();
   currentEngine = nullptr;
 }
@@ -176,6 +177,9 @@ void Engine::enterForeground() {
 }
 
 void Engine::step() {
+  // A change asked by game code run outside a dispatch (an alert answer from the platform) comes before
+  // the old scene's next frame.
+  afterDispatch();
   ++frame_;
   director_.tick();
   afterDispatch();

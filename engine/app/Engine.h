@@ -1,8 +1,10 @@
 #pragma once
 // Engine: the one running instance that ties the rooms together and steps the frames.
-//  - One frame: the input given since the last frame has already been dispatched; then the running scene's
-//    due callbacks, actions and per-frame updates; then the scene change asked for, if any; then the nodes
-//    removed meanwhile are destroyed. Drawing is separate (`draw`).
+//  - One frame: the input given since the last frame has already been dispatched; a scene change asked for
+//    outside any dispatch (an alert answer delivered by the platform) is applied first; then the running
+//    scene's due callbacks, actions and per-frame updates; then the scene change asked for, if any; then the
+//    nodes removed meanwhile are destroyed. Drawing is separate (`draw`).
+//  - The scenes are destroyed while the engine is still current (their nodes may reach it as they go).
 //  - Single touch: while one touch is down, further touches are ignored. A touch is offered front to back to
 //    the shown, touch-enabled nodes it begins on; the first that takes it gets its moves and its end (or its
 //    cancel). No touch or key reaches a scene while an alert is open or a scene change is under way; a touch
