@@ -1,0 +1,61 @@
+#pragma once
+// SdlCanvas: draws the engine's world (design units, y up) with an SDL renderer.
+//  - Images are textured quads (SDL_RenderGeometry), so rotation and independent x/y scale come for free;
+//    textures are loaded once per path and kept; a missing image draws nothing.
+//  - Text is rendered with SDL_ttf at the on-screen pixel size and kept for reuse (a bounded cache).
+//  - Lines are quads of their width; filled rectangles and every draw stay inside the design area, so the
+//    letterbox bars stay black. Clip rectangles are in world design units.
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/FileAssets.h"
+#include "engine/scene/Graphics.h"
+
+namespace engine {
+
+class SdlCanvas : public Canvas {
+ public:
+  SdlCanvas(SDL_Renderer* renderer, FileAssets& assets);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  void setMapping(const ScreenMapping& mapping) { mapping_ = mapping; }
+  const ScreenMapping& mapping() const { return mapping_; }
+  // Clears the whole output to black.
+  void clear();
+
+  void drawImage(const std::string& path, const Rect& source, const Quad& target, float alpha,
+                 const ClipRect& clip) override;
+  void drawText(const FontSpec& font, const std::string& text, const Quad& target, float alpha,
+                const ClipRect& clip) override;
+  void drawLine(Vec2 from, Vec2 to, float width, const Color& color, const ClipRect& clip) override;
+  void fillRect(const Rect& rect, const Color& color) override;
+
+  // The texture of an image (null when it is missing); loaded on first use.
+  SDL_Texture* texture(const std::string& path);
+
+ private:
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+  };
+  using TextKey = std::tuple<std::string, int, std::uint32_t, std::string>;
+
+  // Sets the renderer's clip to `clip` within the design area; false when nothing can show.
+  bool applyClip(const ClipRect& clip);
+  void drawQuad(SDL_Texture* texture, const Quad& target, const SDL_FPoint uv[4], SDL_Color color);
+  SDL_Texture* textTexture(const FontSpec& font, const std::string& text);
+
+  SDL_Renderer* renderer_;
+  FileAssets& assets_;
+  ScreenMapping mapping_;
+  std::map<std::string, SDL_Texture*> textures_;
+  std::map<TextKey, TextTexture> texts_;
+};
+
+}  // namespace engine
