@@ -44,15 +44,19 @@ using ProgressRecord = std::vector<ProgressPair>;
 ProgressRecord defaultRecord();
 
 // --- Shared globals (the names the game has always used)
-extern ProgressRecord game_xint;               // progress record; pair n is game_xint[n - 1]
-extern int game_int;                           // current level 1..8, 0 before any was chosen
-extern int game_int_shut;                      // current puzzle 1..10, 11 once the tenth is solved
-extern bool horn_true;                         // music switch: true while the background music plays
-extern engine::SoundHandle bg_sound;           // handle of the looping background music
+extern ProgressRecord game_xint;                 // progress record; pair n is game_xint[n - 1]
+extern int game_int;                             // current level 1..8, 0 before any was chosen
+extern int game_int_shut;                        // current puzzle 1..10, 11 once the tenth is solved
+extern bool horn_true;                           // music switch: true while the background music plays
+extern engine::SoundHandle bg_sound;             // handle of the looping background music
 extern std::vector<engine::Vec2> image_postion;  // control anchor points, set by the splash scene
-extern int know_int;                           // current picture-word category 1..12
+extern int know_int;                             // current picture-word category 1..12
 extern int know_int1, know_int2, know_int3, know_int4, know_int5, know_int6,  // remembered card per category
     know_int7, know_int8, know_int9, know_int10, know_int11, know_int12;
+
+// Entry 1..5 of the control anchor points: 1 left arrow, 2 right arrow, 3 back button, 4 speaker toggle (only
+// its x counts), 5 exit button. An error (not a crash) when asked before the splash scene has set them.
+engine::Vec2 anchorPoint(int entry);
 
 // --- Button image sets: normal, pressed, disabled
 extern const engine::ButtonImages image_left;      // left arrow

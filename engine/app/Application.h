@@ -6,6 +6,7 @@
 //    "APP_ENTER_BACKGROUND_EVENT" and "APP_ENTER_FOREGROUND_EVENT".
 //  - Entering a scene by name builds the registered screen with no arguments and shows it at once.
 //  - Making a scene by name builds the registered screen without showing it (for a change through a fade).
+//  - Whether a name is registered can be asked first; making an unregistered one is an error.
 
 #include <functional>
 #include <map>
@@ -33,6 +34,7 @@ class Application {
   void registerScene(const std::string& name, SceneFactory factory);
   void enterScene(const std::string& name);
   std::unique_ptr<Scene> makeScene(const std::string& name) const;
+  bool hasScene(const std::string& name) const { return scenes_.contains(name); }
 
  private:
   std::map<std::string, std::vector<std::function<void()>>> listeners_;

@@ -1,7 +1,7 @@
 #pragma once
 // The controls most screens repeat: speaker toggle, back button and back key, exit button with its exit
-// question, and the click sound. Each screen builds its own copies in its constructor; what differs per screen
-// (the back target, the sound steps, a level's prompt voice) is handed in.
+// question, and the click sound. Each screen builds its own copies in its constructor; what differs per
+// screen (the back target, the sound steps, a level's prompt voice) is handed in.
 
 #include <functional>
 
@@ -14,7 +14,8 @@ inline constexpr const char* kClickSound = "studio/anjian.wav";
 void playClick();
 
 // The speaker-on and speaker-off buttons, both built at (right - 50, -48); the one that matches the music
-// switch then stands at y 48. Tapping one flips the switch, swaps their heights and pauses or resumes the music.
+// switch then stands at y 48. Tapping one flips the switch, swaps their heights and pauses or resumes the
+// music.
 struct SpeakerToggle {
   engine::Button* on = nullptr;   // shown while the music plays
   engine::Button* off = nullptr;  // shown while it is paused
@@ -35,5 +36,9 @@ struct ExitHooks {
   std::function<void()> beforeResume;
 };
 engine::Button& addExitButton(engine::Scene& scene, ExitHooks hooks = {});
+
+// Wraps an alert's answer so that it runs only while `scene` is still the running scene: an answer that
+// arrives after the scene was left does nothing.
+std::function<void(int button)> whileRunning(engine::Scene& scene, std::function<void(int button)> answer);
 
 }  // namespace controls

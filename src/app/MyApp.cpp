@@ -1,0 +1,39 @@
+#include "app/MyApp.h"
+
+#include "app/scenes/MainScene.h"
+#include "app/scenes/home1.h"
+#include "app/scenes/level/LevelScenes.h"
+#include "app/scenes/shut.h"
+#include "config.h"
+#include "engine/app/Engine.h"
+#include "engine/app/TestHooks.h"
+
+namespace {
+
+void registerShellScenes(engine::Application& app) {
+  app.registerScene("MainScene", [] { return std::make_unique<MainScene>(); });
+  app.registerScene("home1", [] { return std::make_unique<home1>(); });
+  app.registerScene("shut", [] { return std::make_unique<shut>(); });
+}
+
+// For tests and the script driver: a level shown at once from a given puzzle, as if its tile had been tapped.
+void enterLevel(int level, int puzzle) {
+  config::game_int = level;
+  engine::director().replaceScene(level::makeLevelScene(level, puzzle));
+}
+
+}  // namespace
+
+MyApp::MyApp() = default;
+
+void MyApp::run() {
+  engine::Engine& engine = engine::engine();
+  engine.resources().addSearchPath("res/");
+  // The card page writes pinyin and English in a serif with tone marks, and Chinese in a heavy CJK face.
+  engine.assets().registerFont("Georgia", "fonts/DejaVuSerif.ttf", 0);
+  engine.assets().registerFont("[DFHaiBaoW12]", "fonts/NotoSansCJK-Bold.ttc", 2);
+  registerShellScenes(*this);
+  level::registerLevelScenes(*this);
+  engine::setEnterHook(enterLevel);
+  enterScene("MainScene");
+}
