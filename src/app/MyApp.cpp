@@ -2,18 +2,22 @@
 
 #include "app/scenes/MainScene.h"
 #include "app/scenes/home1.h"
+#include "app/scenes/know.h"
 #include "app/scenes/level/LevelScenes.h"
 #include "app/scenes/shut.h"
+#include "app/scenes/study1.h"
 #include "config.h"
 #include "engine/app/Engine.h"
 #include "engine/app/TestHooks.h"
 
 namespace {
 
-void registerShellScenes(engine::Application& app) {
+void registerScreens(engine::Application& app) {
   app.registerScene("MainScene", [] { return std::make_unique<MainScene>(); });
   app.registerScene("home1", [] { return std::make_unique<home1>(); });
   app.registerScene("shut", [] { return std::make_unique<shut>(); });
+  app.registerScene("study1", [] { return std::make_unique<study1>(); });
+  app.registerScene("know", [] { return std::make_unique<know>(); });
 }
 
 // For tests and the script driver: a level shown at once from a given puzzle, as if its tile had been tapped.
@@ -32,7 +36,7 @@ void MyApp::run() {
   // The card page writes pinyin and English in a serif with tone marks, and Chinese in a heavy CJK face.
   engine.assets().registerFont("Georgia", "fonts/DejaVuSerif.ttf", 0);
   engine.assets().registerFont("[DFHaiBaoW12]", "fonts/NotoSansCJK-Bold.ttc", 2);
-  registerShellScenes(*this);
+  registerScreens(*this);
   level::registerLevelScenes(*this);
   engine::setEnterHook(enterLevel);
   enterScene("MainScene");
