@@ -12,17 +12,27 @@ SoundHandle Audio::playMusic(const std::string& path, bool loop) {
   SoundHandle h = nextHandle();
   trace_.write("music play " + path + (loop ? " loop" : ""));
   backend_.playMusic(h.id, path, loop);
+  music_ = h;  // one music at a time: older handles are stale now
   return h;
 }
 
 void Audio::pauseMusic(SoundHandle h) {
   trace_.write("music pause");
-  if (h) backend_.pauseMusic(h.id);
+  if (isCurrentMusic(h)) backend_.pauseMusic(h.id);
 }
 
 void Audio::resumeMusic(SoundHandle h) {
   trace_.write("music resume");
-  if (h) backend_.resumeMusic(h.id);
+  if (isCurrentMusic(h)) backend_.resumeMusic(h.id);
+}
+
+bool Audio::isCurrentMusic(SoundHandle h) { return h && h == music_ && backend_.alive(h.id); }
+
+bool Audio::isLive(std::set<std::uint64_t>& sounds, SoundHandle h) {
+  if (!h || !sounds.contains(h.id)) return false;
+  if (backend_.alive(h.id)) return true;
+  sounds.erase(h.id);
+  return false;
 }
 
 void Audio::dropEnded() {
@@ -41,7 +51,7 @@ SoundHandle Audio::playEffect(const std::string& path) {
 
 void Audio::pauseEffect(SoundHandle h) {
   trace_.write("effect pause" + tag(h));
-  if (effects_.contains(h.id)) backend_.pause(h.id);
+  if (isLive(effects_, h)) backend_.pause(h.id);
 }
 
 void Audio::stopAllEffects() {
@@ -72,22 +82,26 @@ std::optional<SoundHandle> Audio::playVoice(const std::string& path) {
   SoundHandle h = nextHandle();
   trace_.write("voice play " + path + tag(h));
   if (!backend_.playVoice(h.id, path)) return std::nullopt;
+  std::erase_if(voices_, [this](std::uint64_t id) { return !backend_.alive(id); });
+  voices_.insert(h.id);
   return h;
 }
 
 void Audio::pauseVoice(SoundHandle h) {
   trace_.write("voice pause" + tag(h));
-  if (h && !effects_.contains(h.id)) backend_.pause(h.id);
+  if (isLive(voices_, h)) backend_.pause(h.id);
 }
 
 void Audio::resumeVoice(SoundHandle h) {
   trace_.write("voice resume" + tag(h));
-  if (h && !effects_.contains(h.id)) backend_.resume(h.id);
+  if (isLive(voices_, h)) backend_.resume(h.id);
 }
 
 void Audio::stopVoice(SoundHandle h) {
   trace_.write("voice stop" + tag(h));
-  if (h && !effects_.contains(h.id)) backend_.stop(h.id);
+  if (!isLive(voices_, h)) return;
+  backend_.stop(h.id);
+  voices_.erase(h.id);
 }
 
 }  // namespace engine

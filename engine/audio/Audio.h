@@ -1,7 +1,8 @@
 #pragma once
 // Audio: background music, fire-and-forget sound effects and voices, each sound known by a handle.
 //  - Handles are unique for the whole run and never reused; 0 is no sound.
-//  - A call on an ended, stopped or unknown handle does nothing (and is still traced).
+//  - A call on an ended, stopped or unknown handle, on a handle of another kind of sound, or on a music
+//    handle that newer music replaced does nothing (and is still traced): it never reaches the backend.
 //  - Effects' stop-all, pause-all and resume-all never touch voices or music; resume-all resumes only the
 //    effects that pause-all paused.
 //  - A missing or undecodable effect or music file plays nothing and does not fail; a voice start reports it
@@ -71,11 +72,16 @@ class Audio {
  private:
   SoundHandle nextHandle() { return SoundHandle{++lastId_}; }
   void dropEnded();
+  bool isCurrentMusic(SoundHandle h);
+  // Whether `h` is one of `sounds` and still playing or paused; forgets it once it has ended.
+  bool isLive(std::set<std::uint64_t>& sounds, SoundHandle h);
 
   AudioBackend& backend_;
   const Trace& trace_;
   std::uint64_t lastId_ = 0;
+  SoundHandle music_;                       // the latest music; only its handle reaches the backend
   std::set<std::uint64_t> effects_;         // effects that may still sound
+  std::set<std::uint64_t> voices_;          // voices that may still sound
   std::set<std::uint64_t> pausedByPauseAll_;
 };
 
