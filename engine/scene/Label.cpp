@@ -12,8 +12,31 @@ namespace {
 
 bool isCjk(char32_t c) { return c >= 0x2E80; }
 bool closesPhrase(char32_t c) {
-  static const std::u32string closers = U"，。！？、；：）」』”’,.!?;:)";
+  static const std::u32string closers = U"，。！？、；：）」』”’》】〉…,.!?;:)";
   return closers.find(c) != std::u32string::npos;
+}
+
+// Where the word that `line` ends with begins: after its last blank or CJK character (CJK text breaks
+// anywhere); 0 when the whole line is one word.
+size_t wordStart(const std::vector<char32_t>& line) {
+  size_t i = line.size();
+  while (i > 0 && line[i - 1] != U' ' && !isCjk(line[i - 1])) --i;
+  return i;
+}
+
+// Ends `line` before the character `next`, and returns what the next line starts with: the Latin word in
+// progress moves along with `next` unless it fills the whole line. Blanks at the break are dropped.
+std::vector<char32_t> breakBefore(std::vector<char32_t>& line, char32_t next) {
+  std::vector<char32_t> carried;
+  if (!isCjk(next) && next != U' ') {
+    size_t start = wordStart(line);
+    if (start > 0) {
+      carried.assign(line.begin() + static_cast<std::ptrdiff_t>(start), line.end());
+      line.resize(start);
+    }
+  }
+  while (!line.empty() && line.back() == U' ') line.pop_back();
+  return carried;
 }
 
 }  // namespace
@@ -29,21 +52,13 @@ std::vector<std::vector<char32_t>> wrapText(const std::vector<char32_t>& text, f
       continue;
     }
     float w = advance(c);
-    auto& line = lines.back();
-    if (wrapWidth > 0 && width + w > wrapWidth && !line.empty() && !closesPhrase(c)) {
-      // Break at the last blank when the line holds Latin words; CJK may break anywhere.
-      std::vector<char32_t> carried;
-      if (!isCjk(c) && c != ' ') {
-        auto blank = std::find(line.rbegin(), line.rend(), U' ');
-        if (blank != line.rend()) {
-          carried.assign(blank.base(), line.end());
-          line.erase(blank.base() - 1, line.end());
-        }
-      }
+    bool overflows = wrapWidth > 0 && width + w > wrapWidth && !lines.back().empty();
+    if (overflows && !closesPhrase(c)) {  // closing punctuation stays on the line it closes
+      auto carried = breakBefore(lines.back(), c);
       lines.push_back(std::move(carried));
       width = 0;
       for (char32_t k : lines.back()) width += advance(k);
-      if (c == ' ') continue;
+      if (c == U' ') continue;
     }
     lines.back().push_back(c);
     width += w;

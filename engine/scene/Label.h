@@ -1,9 +1,12 @@
 #pragma once
 // Labels, standing by their centre.
 //  - BitmapLabel draws text with a bitmap font (.fnt): alignment left, centre or right within the label, an
-//    optional wrap width (0: one line per text line), content size = the laid-out text (0 x 0 when empty).
-//    Wrapping breaks between CJK characters or at blanks, and never puts closing punctuation at a line start.
-//    Characters the font lacks are skipped.
+//    optional wrap width (0: one line per text line), content size = the laid-out text (0 x 0 when empty or
+//    when the font is missing, which logs "missing font: PATH"); with a wrap width the label is that wide,
+//    so that the alignment has room.
+//    Wrapping breaks between CJK characters or at blanks (a Latin word moves to the next line whole unless it
+//    fills a line by itself), and never puts closing punctuation at a line start. Characters the font lacks
+//    are skipped.
 //  - Label draws one line of text in a named TrueType font at a size and colour; content size = its text's.
 
 #include <functional>
