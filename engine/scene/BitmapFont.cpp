@@ -1,5 +1,6 @@
 #include "engine/scene/BitmapFont.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <sstream>
@@ -46,6 +47,17 @@ bool number(const std::map<std::string, std::string>& f, const std::string& key,
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Every page from 0 up is named and every glyph stands on one of them.
+bool complete(const BitmapFont& font) {
+  if (font.pages.empty()) return false;
+  if (std::any_of(font.pages.begin(), font.pages.end(), [](const std::string& p) { return p.empty(); })) {
+    return false;
+  }
+  return std::all_of(font.glyphs.begin(), font.glyphs.end(), [&](const auto& entry) {
+    return entry.second.page >= 0 && static_cast<size_t>(entry.second.page) < font.pages.size();
+  });
+}
+
 }  // namespace
 
 std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::string& fontPath) {
@@ -64,11 +76,13 @@ std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::stri
     std::string_view word = line.substr(0, space);
     auto f = fields(space == std::string_view::npos ? std::string_view{} : line.substr(space + 1));
     if (word == "common") {
-      if (!number(f, "lineHeight", font.lineHeight) || !number(f, "base", font.base)) return std::nullopt;
+      if (!number(f, "lineHeight", font.lineHeight) || !number(f, "base", font.base) || font.lineHeight <= 0) {
+        return std::nullopt;
+      }
       sawCommon = true;
     } else if (word == "page") {
       int id = 0;
-      if (!number(f, "id", id) || id < 0 || id > 64 || !f.count("file")) return std::nullopt;
+      if (!number(f, "id", id) || id < 0 || id > 64 || f["file"].empty()) return std::nullopt;
       if (font.pages.size() <= static_cast<size_t>(id)) font.pages.resize(id + 1);
       font.pages[id] = folder + f["file"];
     } else if (word == "char") {
@@ -87,7 +101,7 @@ std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::stri
       }
     }
   }
-  if (!sawCommon || font.pages.empty()) return std::nullopt;
+  if (!sawCommon || !complete(font)) return std::nullopt;
   return font;
 }
 

@@ -2,7 +2,8 @@
 // BitmapFont: an AngelCode BMFont in its text form (.fnt), with its page images beside it.
 //  - Reads the "common", "page", "char" and "kerning" lines; other lines are skipped.
 //  - Page file names are taken relative to the .fnt file's folder.
-//  - Malformed input gives no font, never a failure.
+//  - Malformed input gives no font, never a failure: a missing "common" line or line height, a font with no
+//    page or with a gap in its page numbers, a glyph on a page the font lacks, a number with junk in it.
 
 #include <map>
 #include <optional>
