@@ -12,6 +12,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/ErrorBoundary.h"
 #include "engine/app/Log.h"
+#include "engine/scene/BitmapFont.h"
 #include "engine/scene/Scene.h"
 
 namespace enginetest {
@@ -43,6 +44,7 @@ class RecordingCanvas : public engine::Canvas {
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
+    engine::forgetBitmapFonts();  // fonts come from this test's assets
     engine::setLogSink([this](const std::string& line) { logs.push_back(line); });
     engine::setErrorHandler([this](const std::string& message, const std::string&) { errors.push_back(message); });
     engine.trace().setSink([this](const std::string& line) { traces.push_back(line); });
