@@ -164,7 +164,10 @@ TEST_F(SchedulerTest, AnUpdateThatRemovesALaterNodeStopsThatNodesUpdate) {
   auto& first = scene().add<Node>();
   auto& second = scene().add<Node>();
   int secondCalls = 0;
-  first.onUpdate([&] { second.removeFromParent(); });
+  first.onUpdate([&] {
+    first.stopUpdate();
+    second.removeFromParent();
+  });
   second.onUpdate([&] { ++secondCalls; });
   stepFrames(3);
   EXPECT_EQ(secondCalls, 0);
