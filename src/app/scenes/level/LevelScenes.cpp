@@ -11,6 +11,9 @@
 #include "app/scenes/game6.h"
 #include "app/scenes/game7.h"
 #include "app/scenes/game8.h"
+#include "config.h"
+#include "engine/app/Engine.h"
+#include "engine/app/TestHooks.h"
 
 namespace level {
 
@@ -36,11 +39,20 @@ void registerLevelScenes(engine::Application& app) {
   app.registerScene("game6", [] { return std::make_unique<game6>(); });
   app.registerScene("game7", [] { return std::make_unique<game7>(); });
   app.registerScene("game8", [] { return std::make_unique<game8>(); });
+  engine::setEnterHook(enterLevel);
 }
 
 std::unique_ptr<engine::Scene> makeLevelScene(int level, int startPuzzle) {
   level = std::clamp(level, 1, 8);
   return kLevels[static_cast<size_t>(level - 1)](std::clamp(startPuzzle, 1, kPuzzlesPerLevel));
+}
+
+void enterLevel(int level, int puzzle) {
+  level = std::clamp(level, 1, 8);
+  puzzle = std::clamp(puzzle, 1, kPuzzlesPerLevel);
+  config::game_int = level;
+  config::game_int_shut = puzzle;
+  engine::director().replaceScene(makeLevelScene(level, puzzle));
 }
 
 }  // namespace level

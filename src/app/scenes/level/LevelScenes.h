@@ -8,11 +8,15 @@
 
 namespace level {
 
-// Registers game1 .. game8 with the application, each built with no arguments.
+// Registers game1 .. game8 with the application, each built with no arguments, and installs the enter hook.
 void registerLevelScenes(engine::Application& app);
 
-// Builds level 1..8 starting at puzzle 1..10 (out-of-range values are brought into range), for the script
-// driver's test hook; the game itself always starts a level at its start puzzle.
+// Builds level 1..8 starting at puzzle 1..10 (out-of-range values are brought into range); the game itself
+// always starts a level at its start puzzle.
 std::unique_ptr<engine::Scene> makeLevelScene(int level, int startPuzzle);
+
+// The enter hook of tests and the script driver: as if level L's tile had been tapped, but starting at puzzle
+// P, shown at once; it logs and plays nothing of its own. The score label reads "+ " and P less one.
+void enterLevel(int level, int puzzle);
 
 }  // namespace level
