@@ -9,6 +9,8 @@ class game4 : public level::LevelFrame {
   // `startPuzzle` is for tests and inspection; the game builds the level with none.
   explicit game4(int startPuzzle = int_int);
 
+  static engine::SoundHandle title_sound;  // the level's latest prompt voice, kept for the whole run
+
   // Puzzle builders.
   void gotoGame1();
   void gotoGame2();
@@ -22,6 +24,4 @@ class game4 : public level::LevelFrame {
 
  private:
   void callBuilder(int puzzle) override;
-
-  static engine::SoundHandle title_sound;  // the level's latest prompt voice, kept for the whole run
 };

@@ -9,6 +9,8 @@ class game5 : public level::LevelFrame {
   // `startPuzzle` is for tests and inspection; the game builds the level with none.
   explicit game5(int startPuzzle = int_int);
 
+  static engine::SoundHandle title_sound;  // the level's latest prompt voice, kept for the whole run
+
   // Puzzle builders.
   void gotoGame1();
   void gotoGame2();
@@ -23,6 +25,4 @@ class game5 : public level::LevelFrame {
 
  private:
   void callBuilder(int puzzle) override;
-
-  static engine::SoundHandle title_sound;  // the level's latest prompt voice, kept for the whole run
 };

@@ -9,6 +9,8 @@ class game7 : public level::LevelFrame {
   // `startPuzzle` is for tests and inspection; the game builds the level with none.
   explicit game7(int startPuzzle = int_int);
 
+  static engine::SoundHandle title_sound;  // the level's latest prompt voice, kept for the whole run
+
   // Puzzle builders.
   void gotoGame1(int variant);
   void gotoGame4();
@@ -20,6 +22,4 @@ class game7 : public level::LevelFrame {
 
  private:
   void callBuilder(int puzzle) override;
-
-  static engine::SoundHandle title_sound;  // the level's latest prompt voice, kept for the whole run
 };

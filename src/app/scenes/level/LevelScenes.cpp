@@ -55,4 +55,11 @@ void enterLevel(int level, int puzzle) {
   engine::director().replaceScene(makeLevelScene(level, puzzle));
 }
 
+void forgetLatestPromptVoices() {
+  for (auto* voice : {&game1::title_sound, &game2::title_sound, &game3::title_sound, &game4::title_sound,
+                      &game5::title_sound, &game6::title_sound, &game7::title_sound, &game8::title_sound}) {
+    *voice = {};
+  }
+}
+
 }  // namespace level

@@ -19,4 +19,7 @@ std::unique_ptr<engine::Scene> makeLevelScene(int level, int startPuzzle);
 // P, shown at once; it logs and plays nothing of its own. The score label reads "+ " and P less one.
 void enterLevel(int level, int puzzle);
 
+// Forgets every level's latest prompt voice, as a new start of the process does (tests start many engines).
+void forgetLatestPromptVoices();
+
 }  // namespace level
