@@ -1,5 +1,6 @@
 #include "app/scenes/level/LevelFrame.h"
 
+#include "app/scenes/Screens.h"
 #include "app/scenes/SharedControls.h"
 #include "app/scenes/level/AnswerFrames.h"
 #include "config.h"
@@ -113,9 +114,7 @@ void LevelFrame::resumePromptVoice() {
   if (title_sound) engine::audio().resumeVoice(title_sound);
 }
 
-void LevelFrame::leaveToLevelSelect() {
-  engine::director().replaceScene(engine::app->makeScene("shut"), engine::Transition::Fade);
-}
+void LevelFrame::leaveToLevelSelect() { screens::show("shut", engine::Transition::Fade); }
 
 // --- What puzzles use
 

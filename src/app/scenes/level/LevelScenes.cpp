@@ -51,7 +51,7 @@ void enterLevel(int level, int puzzle) {
   level = std::clamp(level, 1, 8);
   puzzle = std::clamp(puzzle, 1, kPuzzlesPerLevel);
   config::game_int = level;
-  config::game_int_shut = puzzle;
+  config::game_int_shut = 1;
   engine::director().replaceScene(makeLevelScene(level, puzzle));
 }
 

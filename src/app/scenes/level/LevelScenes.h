@@ -15,8 +15,9 @@ void registerLevelScenes(engine::Application& app);
 // always starts a level at its start puzzle.
 std::unique_ptr<engine::Scene> makeLevelScene(int level, int startPuzzle);
 
-// The enter hook of tests and the script driver: as if level L's tile had been tapped, but starting at puzzle
-// P, shown at once; it logs and plays nothing of its own. The score label reads "+ " and P less one.
+// The enter hook of tests and the script driver: as if level L's tile had been tapped (current level L,
+// current puzzle 1, so the score reads "+ 0"), but the level starts at puzzle P and is shown at once; the
+// hook itself logs and plays nothing.
 void enterLevel(int level, int puzzle);
 
 // Forgets every level's latest prompt voice, as a new start of the process does (tests start many engines).
