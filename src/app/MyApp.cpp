@@ -6,9 +6,7 @@
 #include "app/scenes/level/LevelScenes.h"
 #include "app/scenes/shut.h"
 #include "app/scenes/study1.h"
-#include "config.h"
 #include "engine/app/Engine.h"
-#include "engine/app/TestHooks.h"
 
 namespace {
 
@@ -18,12 +16,6 @@ void registerScreens(engine::Application& app) {
   app.registerScene("shut", [] { return std::make_unique<shut>(); });
   app.registerScene("study1", [] { return std::make_unique<study1>(); });
   app.registerScene("know", [] { return std::make_unique<know>(); });
-}
-
-// For tests and the script driver: a level shown at once from a given puzzle, as if its tile had been tapped.
-void enterLevel(int level, int puzzle) {
-  config::game_int = level;
-  engine::director().replaceScene(level::makeLevelScene(level, puzzle));
 }
 
 }  // namespace
@@ -37,7 +29,6 @@ void MyApp::run() {
   engine.assets().registerFont("Georgia", "fonts/DejaVuSerif.ttf", 0);
   engine.assets().registerFont("[DFHaiBaoW12]", "fonts/NotoSansCJK-Bold.ttc", 2);
   registerScreens(*this);
-  level::registerLevelScenes(*this);
-  engine::setEnterHook(enterLevel);
+  level::registerLevelScenes(*this);  // with the enter hook of tests and the script driver
   enterScene("MainScene");
 }
