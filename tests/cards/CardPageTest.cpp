@@ -65,7 +65,7 @@ TEST_F(CardPage, RemembersTheLastCardPerCategoryAndReopensItSilently) {
   EXPECT_EQ(cardPage().wordButton(2).labelText(engine::ButtonState::Pressed), "绵羊");
   EXPECT_EQ(cardPage().wordButton(3).labelText(engine::ButtonState::Disabled), "sheep");
   EXPECT_TRUE(voicesStarted().empty());
-  config::resetGlobals();  // a new start
+  restart();
   showCardPage(1);
   EXPECT_EQ(cardPage().pageView().currentPage(), 1);
 }

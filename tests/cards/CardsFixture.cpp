@@ -44,13 +44,17 @@ void giveCardSounds(engine::FakeAssets& assets) {
 }  // namespace
 
 CardsTest::CardsTest() {
-  config::resetGlobals();
+  restart();
   know::sound_but1 = {};
-  float w = h.designWidth();
-  config::image_postion = {{39, 329}, {w - 39, 329}, {50, 50}, {w - 50, -48}, {w - 40, 600}};
   giveImageSizes(h.assets());
   giveCardSounds(h.assets());
   h.start([] { return std::make_unique<TestApp>(); });
+}
+
+void CardsTest::restart() {
+  config::resetGlobals();
+  float w = h.designWidth();
+  config::image_postion = {{39, 329}, {w - 39, 329}, {50, 50}, {w - 50, -48}, {w - 40, 600}};  // as the splash sets them
 }
 
 void CardsTest::showCarousel(int category) {

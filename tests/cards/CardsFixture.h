@@ -34,6 +34,8 @@ class CardsTest : public ::testing::Test {
  protected:
   CardsTest();
 
+  // Every global back at its default, as at a new start of the game, and the anchor points set.
+  void restart();
   float cx() const { return h.designWidth() / 2; }
   float right() const { return h.designWidth(); }
   void showCarousel(int category);

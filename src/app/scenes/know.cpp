@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/scenes/CardTables.h"
+#include "app/scenes/Layout.h"
 #include "app/scenes/SharedControls.h"
 #include "app/scenes/study1.h"
 #include "config.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 
 using namespace std::chrono_literals;
+using layout::cx;
 
 engine::SoundHandle know::sound_but1;
 
@@ -25,8 +27,6 @@ const engine::ButtonImages images_top{"Windos/home/frame5.png", "Windos/home/fra
 const engine::ButtonImages images_middle{"Windos/home/frame6.png", "Windos/home/frame6_1.png",
                                          "Windos/home/frame6.png"};
 const engine::ButtonImages& images_bottom = images_top;
-
-float cx() { return engine::designWidth() / 2; }
 
 int& rememberedCard(int category) {
   static const std::array<int*, cards::kCategoryCount> remembered = {
@@ -75,10 +75,10 @@ void know::addPicturePart() {
 
 void know::addArrows() {
   auto& left = add<engine::Button>(config::image_left);
-  left.setPosition(config::image_postion.at(0));
+  left.setPosition(config::anchorPoint(1));
   left.onClick = [this](engine::Vec2) { onArrow(Turn::left); };
   auto& right = add<engine::Button>(config::images_right);
-  right.setPosition(config::image_postion.at(1));
+  right.setPosition(config::anchorPoint(2));
   right.onClick = [this](engine::Vec2) { onArrow(Turn::right); };
 }
 

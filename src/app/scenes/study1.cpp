@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/scenes/CardTables.h"
+#include "app/scenes/Layout.h"
 #include "app/scenes/SharedControls.h"
 #include "app/scenes/know.h"
 #include "config.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Clip.h"
 
 using namespace std::chrono_literals;
+using layout::cx;
 
 namespace {
 
@@ -22,8 +24,6 @@ constexpr float kSideScale = 0.9f;
 constexpr float kTitleX = 6;  // titles stand 6 right of the centre
 constexpr float kTitleShownY = 563;
 constexpr float kTitleHiddenY = 763;  // above the top edge
-
-float cx() { return engine::designWidth() / 2; }
 
 // 1 to 12 around the ring.
 int wrapToRing(int n) { return ((n - 1) % 12 + 12) % 12 + 1; }
@@ -97,7 +97,7 @@ engine::Button& study1::addCategoryButton(engine::Node& strip, int category) {
 
 void study1::addArrows() {
   auto& left = add<engine::Button>(config::image_left);
-  left.setPosition(config::image_postion.at(0));
+  left.setPosition(config::anchorPoint(1));
   left.onClick = [this](engine::Vec2) {
     if (!iskey_click) return;
     controls::playClick();
@@ -105,7 +105,7 @@ void study1::addArrows() {
     goto_Postion(*this, false);
   };
   auto& right = add<engine::Button>(config::images_right);
-  right.setPosition(config::image_postion.at(1));
+  right.setPosition(config::anchorPoint(2));
   right.onClick = [this](engine::Vec2) {
     if (!iskey_click) return;
     controls::playClick();
