@@ -75,6 +75,18 @@ class ShellTest : public ::testing::Test {
   }
   void pass(engine::Seconds time = 0.8s) { h.advance(time); }
 
+  // What happened, without log lines: sounds, scene changes, alerts.
+  std::vector<std::string> events() const {
+    std::vector<std::string> out;
+    for (auto& e : h.traceEvents()) {
+      if (e.rfind("log ", 0) != 0) out.push_back(e);
+    }
+    return out;
+  }
+  static bool isClick(const std::string& event) {
+    return event.rfind("effect play studio/anjian.wav", 0) == 0;
+  }
+
   engine::Button* speakerOn() const { return h.findAs<engine::Button>({.image = "Windos/home/horn1.png"}); }
   engine::Button* speakerOff() const { return h.findAs<engine::Button>({.image = "Windos/home/horn3.png"}); }
   engine::Node* exitButton() const { return h.find({.image = "shut/quit.png"}); }
