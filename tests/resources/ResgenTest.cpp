@@ -1,0 +1,218 @@
+// resgen's parts: recipe shorthand, colours, line breaking, the .fnt writer (read back by the engine's
+// reader) and the incremental build.
+#include <fstream>
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "Build.h"
+#include "Expand.h"
+#include "Files.h"
+#include "FntFormat.h"
+#include "Paint.h"
+#include "Pictures.h"
+#include "Text.h"
+#include "Utf8.h"
+#include "engine/scene/BitmapFont.h"
+
+namespace resgen {
+namespace {
+
+using nlohmann::json;
+
+TEST(RecipeShorthand, RepeatsSubstitutesAndMergesTemplates) {
+  json file = json::parse(R"({
+    "vars": {"gap": 10},
+    "templates": {"dot": {"shape": "circle", "radius": 4, "fill": "${colour}", "with": {"colour": "red"}}},
+    "pictures": [{"each": {"i": {"from": 1, "to": 3}}, "path": "d/${i}.png", "x": "${i * gap + 0.5}",
+                  "layers": [{"use": "dot", "center": ["${i}", 0]}, {"use": "dot", "with": {"colour": "blue"}}]}]
+  })");
+  json out = expandRecipes(file, "pictures");
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[2]["path"], "d/3.png");
+  EXPECT_EQ(out[2]["x"], 30.5);
+  EXPECT_EQ(out[0]["layers"][0],
+            json::parse(R"({"shape": "circle", "radius": 4, "fill": "red", "center": [1, 0]})"));
+  EXPECT_EQ(out[0]["layers"][1]["fill"], "blue");
+}
+
+TEST(RecipeShorthand, SeveralVariablesGiveEveryCombinationFirstNameSlowest) {
+  json file = json::parse(R"({"pictures": [{"each": {"a": [1, 2], "b": ["x", "y"]}, "path": "${a}${b}"}]})");
+  json out = expandRecipes(file, "pictures");
+  std::vector<std::string> paths;
+  for (const json& p : out) paths.push_back(p["path"]);
+  EXPECT_EQ(paths, (std::vector<std::string>{"1x", "1y", "2x", "2y"}));
+}
+
+TEST(RecipeShorthand, RefusesWhatItCannotResolve) {
+  for (const char* bad :
+       {R"({"pictures": [{"path": "${nope}"}]})", R"({"pictures": [{"use": "missing"}]})",
+        R"({"pictures": [{"x": "${1 +}"}]})",
+        R"({"templates": {"a": {"use": "b"}, "b": {"use": "a"}}, "pictures": [{"use": "a"}]})"}) {
+    EXPECT_THROW(expandRecipes(json::parse(bad), "pictures"), std::runtime_error) << bad;
+  }
+}
+
+struct ColourCase {
+  const char* name;
+  const char* spec;
+  Rgba expected;
+};
+class Colours : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(Colours, ParseToPremultipliedRgba) {
+  Palette palette(json{{"sun", "#ff8000"}, {"alias", "sun"}});
+  Rgba c = palette.colour(GetParam().spec);
+  EXPECT_NEAR(c.r, GetParam().expected.r, 0.01);
+  EXPECT_NEAR(c.g, GetParam().expected.g, 0.01);
+  EXPECT_NEAR(c.b, GetParam().expected.b, 0.01);
+  EXPECT_NEAR(c.a, GetParam().expected.a, 0.01);
+}
+INSTANTIATE_TEST_SUITE_P(Forms, Colours,
+                         testing::Values(ColourCase{"ShortHex", "#fff", {1, 1, 1, 1}},
+                                         ColourCase{"HexWithAlpha", "#ff000080", {0.5f, 0, 0, 0.5f}},
+                                         ColourCase{"PaletteName", "sun", {1, 0.5f, 0, 1}},
+                                         ColourCase{"AliasWithAlpha", "alias/0.5", {0.5f, 0.25f, 0, 0.5f}},
+                                         ColourCase{"None", "none", {0, 0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Colours, RefusesUnknownNamesAndBadDigits) {
+  Palette palette(json::object());
+  for (const char* bad : {"nosuch", "#12", "#ggg", "white/x"})
+    EXPECT_THROW(palette.colour(bad), std::runtime_error) << bad;
+}
+
+class WithFonts : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
+  static void TearDownTestSuite() {
+    closeFonts();
+    TTF_Quit();
+  }
+  Face sans{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2};
+  Face emoji{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0};
+};
+
+TEST_F(WithFonts, NoLineStartsWithClosingPunctuation) {
+  // At three characters a line, a plain break would put "，" and "！" at the starts of lines.
+  std::string text = "小朋友，请你来完成！好吗";
+  for (float width : {3 * 30.f, 4 * 30.f}) {
+    auto lines = breakLines(sans, emoji, 30, text, width);
+    std::string joined;
+    for (const std::string& line : lines) {
+      ASSERT_FALSE(line.empty());
+      EXPECT_FALSE(closesPhrase(decodeUtf8(line)[0])) << line;
+      joined += line;
+    }
+    EXPECT_EQ(joined, text);
+  }
+}
+
+TEST_F(WithFonts, LatinWordsBreakAtBlanks) {
+  auto lines = breakLines(sans, emoji, 20, "hello wonderful world", widthOf(sans, 20, "hello wonderful"));
+  EXPECT_EQ(lines, (std::vector<std::string>{"hello wonderful", "world"}));
+}
+
+TEST(FntFormat, PacksWithoutOverlapAndReadsBackInTheEngine) {
+  std::vector<FntGlyph> glyphs;
+  for (char32_t c = U'一'; c < U'一' + 60; ++c) {
+    FntGlyph g;
+    g.id = c;
+    g.image = Canvas(20 + c % 7, 18 + c % 5);
+    g.image.fill({1, 1, 1, 1});
+    g.xOffset = -1, g.yOffset = 3, g.xAdvance = 24;
+    glyphs.push_back(std::move(g));
+  }
+  glyphs.push_back({U' ', Canvas(), 0, 0, 7});
+  auto pages = packGlyphs(glyphs, 128, 128, 2);
+  ASSERT_GE(pages.size(), 2u);  // 60 glyphs of ~23x20 do not fit one 128x128 page
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    for (size_t j = i + 1; j < glyphs.size(); ++j) {
+      const FntGlyph &a = glyphs[i], &b = glyphs[j];
+      if (a.page != b.page || a.image.width() == 0 || b.image.width() == 0) continue;
+      bool apart = a.x + a.image.width() <= b.x || b.x + b.image.width() <= a.x ||
+                   a.y + a.image.height() <= b.y || b.y + b.image.height() <= a.y;
+      EXPECT_TRUE(apart) << i << " " << j;
+    }
+  }
+  std::vector<std::string> files;
+  for (size_t i = 0; i < pages.size(); ++i) files.push_back("f_" + std::to_string(i) + ".png");
+  std::string text = fntText({"face", 23, 34, 27, 2}, glyphs, files, {{U'A', U'V', -2}}, 128, 128);
+  auto font = engine::parseBitmapFont(text, "shut/game/public/f.fnt");
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->lineHeight, 34);
+  EXPECT_EQ(font->base, 27);
+  EXPECT_EQ(font->pages[1], "shut/game/public/f_1.png");
+  EXPECT_EQ(font->kern(U'A', U'V'), -2);
+  for (const FntGlyph& g : glyphs) {
+    const engine::Glyph* read = font->glyph(g.id);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->x, g.x);
+    EXPECT_EQ(read->width, g.image.width());
+    EXPECT_EQ(read->xOffset, g.xOffset);
+    EXPECT_EQ(read->xAdvance, g.xAdvance);
+    EXPECT_EQ(read->page, g.page);
+  }
+}
+
+TEST(PictureNames, SizeInTheNameIsTheSizeOfThePicture) {
+  EXPECT_EQ(sizeInName("shut/game/public/white_231x242.png"), std::make_pair(231, 242));
+  EXPECT_EQ(sizeInName("shut/xing.png"), std::make_pair(0, 0));
+}
+
+// A content folder of its own with one picture recipe.
+class SmallBuild : public WithFonts {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("resgen-test-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::path real = std::filesystem::path(ZINDAROU_CONTENT_DIR);
+    std::filesystem::create_directories(root / "content/pictures");
+    std::filesystem::create_directories(root / "content/fonts");
+    std::filesystem::copy_file(real / "palette.json", root / "content/palette.json");
+    std::filesystem::copy_file(real / "fonts/faces.json", root / "content/fonts/faces.json");
+    writeFileAtomically(root / "content/fonts/bitmap-fonts.json", R"({"fonts": []})");
+    writeFileAtomically(root / "content/fonts/copies.json", R"({"copies": []})");
+    writeRecipe("white");
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  void writeRecipe(const std::string& colour, const std::string& size = "[20, 10]") {
+    writeFileAtomically(root / "content/pictures/a.json",
+                        R"({"pictures": [{"path": "p/dot_20x10.png", "size": )" + size +
+                            R"(, "layers": [{"shape": "circle", "center": [10, 5], "radius": 4, "fill": ")" +
+                            colour + R"("}]}]})");
+  }
+  BuildReport run(bool force = false) { return build({root / "content", root / "res", {}, 2, force}); }
+  std::filesystem::path root;
+};
+
+TEST_F(SmallBuild, WritesOnlyWhatChangedAndRemovesWhatNoRecipeMakes) {
+  EXPECT_EQ(run().filesWritten, 1);
+  std::string first = readFile(root / "res/p/dot_20x10.png");
+  EXPECT_EQ(run().filesWritten, 0);
+  EXPECT_EQ(run(true).filesWritten, 1);
+  EXPECT_EQ(readFile(root / "res/p/dot_20x10.png"), first);  // same recipe, same bytes
+  writeRecipe("red");
+  EXPECT_EQ(run().filesWritten, 1);
+  std::filesystem::remove(root / "res/p/dot_20x10.png");
+  EXPECT_EQ(run().filesWritten, 1);  // a deleted output is made again
+  std::filesystem::remove(root / "content/pictures/a.json");
+  BuildReport last = run();
+  EXPECT_EQ(last.filesRemoved, 1);
+  EXPECT_FALSE(std::filesystem::exists(root / "res/p/dot_20x10.png"));
+}
+
+TEST_F(SmallBuild, RefusesASizeThatContradictsTheName) {
+  writeRecipe("red", "[21, 10]");
+  EXPECT_THROW(run(), std::runtime_error);
+}
+
+TEST(ResourcePaths, RefusesPathsThatLeaveTheTree) {
+  for (const char* bad : {"", "/etc/x.png", "../x.png", "a/../../x.png", "a//b.png", "a\\b.png", "a/"}) {
+    EXPECT_THROW(requireResourcePath(bad), std::runtime_error) << bad;
+  }
+  EXPECT_NO_THROW(requireResourcePath("shut/game/public/zinda_30.fnt"));
+}
+
+}  // namespace
+}  // namespace resgen
