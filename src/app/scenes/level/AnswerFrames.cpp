@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "app/scenes/Layout.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/Sprite.h"
 
@@ -54,7 +55,7 @@ FrameList gotoSp(engine::Node& node, int mode) {
   FrameList frames;
   auto layout = layouts().find(mode);
   if (layout == layouts().end()) return frames;
-  const float cx = engine::designWidth() / 2;
+  const float cx = layout::cx();
   for (const FrameRow& row : layout->second) {
     for (float x : row.xs) {
       auto& frame = node.add<engine::Sprite>(row.image);

@@ -5,6 +5,7 @@
 #include "app/scenes/level/AnswerFrames.h"
 #include "config.h"
 #include "engine/app/Application.h"
+#include "app/scenes/Layout.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 
@@ -13,8 +14,6 @@ namespace level {
 namespace {
 
 using namespace std::chrono_literals;
-
-float cx() { return engine::designWidth() / 2; }
 
 // Whether the scene whose life token this is runs now with no question open. Listeners of the application
 // object live for the whole run, so they keep only this token, never the scene.
@@ -42,9 +41,7 @@ void LevelFrame::build(int startPuzzle) {
   cuo_int = 0;
   addFurniture();
   addPromptLabel();
-  t10 = &add<engine::BitmapLabel>(kScoreFont, "+ " + std::to_string(config::game_int_shut - 1),
-                                  engine::TextAlign::Right);
-  t10->setPosition(cx() - 355, 594);
+  addScoreLabel();
   node_sprite = &add<engine::Node>();
   addControls();
   config::game_int_shut = startPuzzle;
@@ -55,19 +52,26 @@ void LevelFrame::build(int startPuzzle) {
 }
 
 void LevelFrame::addFurniture() {
-  add<engine::Sprite>("Windos/home/bg2.png").setPosition(cx(), 320);
-  add<engine::Sprite>("shut/game_frame.png").setPosition(cx() + 50, 594.1f);
-  add<engine::Sprite>("shut/xing3.png").setPosition(cx() - 371, 598);
+  add<engine::Sprite>("Windos/home/bg2.png").setPosition(layout::cx(), 320);
+  add<engine::Sprite>("shut/game_frame.png").setPosition(layout::cx() + 50, 594.1f);
+  add<engine::Sprite>("shut/xing3.png").setPosition(layout::cx() - 371, 598);
 }
 
 void LevelFrame::addPromptLabel() {
   title = &add<engine::BitmapLabel>(kPromptFont, "", engine::TextAlign::Right);
-  title->setPosition(cx() + 77, 594);
+  title->setPosition(layout::cx() + 77, 594);
   title->setTouchEnabled(true);
   title->onTouchBegan = [this](const engine::Touch&) {
     playPromptVoice();
     return engine::TouchClaim::Pass;
   };
+}
+
+// Until a puzzle is solved in this visit it shows the puzzles solved before the start puzzle: "+ 0".
+void LevelFrame::addScoreLabel() {
+  t10 = &add<engine::BitmapLabel>(kScoreFont, "+ " + std::to_string(config::game_int_shut - 1),
+                                  engine::TextAlign::Right);
+  t10->setPosition(layout::cx() - 355, 594);
 }
 
 void LevelFrame::addControls() {
@@ -140,14 +144,14 @@ void LevelFrame::buildEmptyPuzzle(const char* number) {
 void LevelFrame::xing_(engine::Node& puzzle) {
   engine::audio().playEffect(kStarSound);
   auto& star = puzzle.add<engine::Sprite>(kStarImage);
-  star.setPosition(cx(), 320);
+  star.setPosition(layout::cx(), 320);
   star.setScale(0);
   xing = &star;
   star.run(engine::ScaleTo{0.5s, 2});
   star.run(engine::RotateTo{1s, 3600});
   star.after(1s, [&star] {
     star.run(engine::ScaleTo{1s, 0.1f});
-    star.run(engine::MoveTo{0.7s, {cx() - 421, 596}});
+    star.run(engine::MoveTo{0.7s, {layout::cx() - 421, 596}});
     star.run(engine::FadeOut{1s});
     star.run(engine::RotateTo{1s, 3600});
   });

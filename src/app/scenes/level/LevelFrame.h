@@ -79,6 +79,7 @@ class LevelFrame : public engine::Scene, public PuzzleContext {
  private:
   void addFurniture();
   void addPromptLabel();
+  void addScoreLabel();
   void addControls();
   void listenToBackgrounding();
   void playPromptVoice();

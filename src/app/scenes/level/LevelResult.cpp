@@ -7,6 +7,7 @@
 #include "app/scenes/level/LevelFrame.h"
 #include "config.h"
 #include "engine/app/Application.h"
+#include "app/scenes/Layout.h"
 #include "engine/app/Engine.h"
 
 namespace level {
@@ -21,21 +22,19 @@ constexpr float kUnrollStep = 0.02f;  // the text's height, per frame
 constexpr int kFailureReturn = 8;     // seconds
 constexpr int kSuccessReturn = 10;    // seconds, plus one per star
 
-float cx() { return engine::designWidth() / 2; }
-
 engine::Sprite& addGrowing(engine::Node& layer, const char* image) {
   auto& sprite = layer.add<engine::Sprite>(image);
-  sprite.setPosition(cx(), 300);
+  sprite.setPosition(layout::cx(), 300);
   sprite.setScale(0.01f);
   return sprite;
 }
 
 void flyStarIntoBox(engine::Node& layer) {
   auto& star = layer.add<engine::Sprite>(kStarImage);
-  star.setPosition(cx() - 381, 596);
+  star.setPosition(layout::cx() - 381, 596);
   star.run(engine::RotateTo{1s, 3600});
   star.run(engine::FadeOut{1s});
-  star.run(engine::MoveTo{0.7s, {cx(), 300}});
+  star.run(engine::MoveTo{0.7s, {layout::cx(), 300}});
   engine::audio().playEffect(kRightSound);
 }
 
@@ -57,7 +56,7 @@ void LevelFrame::gotoGuang(engine::Node& layer) {
   auto& box = addGrowing(layer, "shut/game/public/xiangzi.png");
   engine::audio().playEffect(kResultSound);
   auto& text = layer.add<engine::BitmapLabel>(kResultFont, "", engine::TextAlign::Center, 700.f);
-  text.setPosition(cx(), 480);
+  text.setPosition(layout::cx(), 480);
   text.setScaleY(0);
   auto growing = std::make_shared<bool>(true);  // growth phase
 
