@@ -58,6 +58,17 @@ void Node::removeAllChildren() {
   while (!children_.empty()) children_.back()->removeFromParent();
 }
 
+void Node::destroyChildren() {
+  // Taken out first: a child's destructor may reach its siblings.
+  auto doomed = std::move(children_);
+  children_.clear();
+  for (auto& c : doomed) {
+    c->parent_ = nullptr;
+    c->detach();
+  }
+  doomed.clear();
+}
+
 std::vector<Node*> Node::childrenInDrawOrder() const {
   std::vector<Node*> order;
   order.reserve(children_.size());

@@ -157,6 +157,8 @@ class Node {
  protected:
   // Ask the scene for its time when the node is in one (action start times).
   Micros sceneNow() const;
+  // Detaches and destroys the children at once (for a scene that is going away).
+  void destroyChildren();
 
  private:
   friend class Scene;

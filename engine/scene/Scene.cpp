@@ -23,9 +23,10 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 }
 
 Scene::~Scene() {
-  // Children go first, while the scene they point to still exists.
-  removeAllChildren();
-  Node::collectRemoved();
+  // Children go first, while the scene they point to still exists. Nodes removed elsewhere are left to the
+  // engine's collection: a scene may be dropped inside a handler whose own node was just removed (a change
+  // that is ignored), and that node must live until the handler returns.
+  destroyChildren();
 }
 
 void Scene::tick() {
