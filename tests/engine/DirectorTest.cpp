@@ -168,6 +168,21 @@ TEST_F(DirectorTest, AChangeAskedByAnAlertAnswerComesBeforeTheOldScenesNextFrame
   EXPECT_EQ(scene().name(), "B");
 }
 
+TEST_F(DirectorTest, AnIgnoredChangeDropsItsSceneButNotTheNodesTheRunningHandlerRemoved) {
+  auto& node = scene().add<Node>();
+  node.setTag("puzzle");
+  std::string seen;
+  node.after(0.1s, [&] {
+    node.removeFromParent();
+    replace("B", Transition::None);
+    replace("C", Transition::None);  // ignored: a change is already asked for
+    seen = node.tag();               // the removed node lives until the callback returns
+  });
+  advance(0.5s);
+  EXPECT_EQ(seen, "puzzle");
+  EXPECT_EQ(scene().name(), "B");
+}
+
 TEST(DirectorShutdown, ScenesAreDestroyedWhileTheEngineIsStillThere) {
   bool engineThere = false;
   struct Watch : Scene {
