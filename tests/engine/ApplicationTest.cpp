@@ -58,6 +58,14 @@ TEST_F(ApplicationTest, EntersARegisteredSceneByNameAtOnce) {
   EXPECT_EQ(events().back(), "scene home1");
 }
 
+TEST_F(ApplicationTest, MakesARegisteredSceneByNameWithoutShowingIt) {
+  application.registerScene("shut", [] { return std::make_unique<engine::Scene>("shut"); });
+  auto made = application.makeScene("shut");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->name(), "shut");
+  EXPECT_EQ(scene().name(), "TestScene");
+}
+
 TEST_F(ApplicationTest, EnteringAnUnknownSceneIsAReportedError) {
   engine.dispatch([&] { application.enterScene("nowhere"); });
   EXPECT_EQ(errors, (std::vector<std::string>{"no scene named nowhere"}));
@@ -176,7 +184,13 @@ TEST(ErrorReport, AnEngineErrorCarriesTheStackTraceWhereItWasRaisedAndOtherError
   EXPECT_EQ(reports[2], (std::pair<std::string, std::string>{"unknown error", ""}));
 }
 
-// --- Log
+TEST(ErrorReport, WithoutAHandlerGoesToStandardError) {
+  ::testing::internal::CaptureStderr();
+  engine::guarded([] { throw std::runtime_error("nobody listens"); });
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("nobody listens"), std::string::npos);
+}
+
+// --- Log and trace
 
 TEST_F(EngineTest, ALogCallWithTwoItemsWritesThemOnOneLineJoinedByATab) {
   engine::log("金色", "解锁");
@@ -184,6 +198,18 @@ TEST_F(EngineTest, ALogCallWithTwoItemsWritesThemOnOneLineJoinedByATab) {
   EXPECT_EQ(logs, (std::vector<std::string>{"金色\t解锁", "跳到学习页面"}));
   EXPECT_EQ(events().back(), "log 跳到学习页面");
   EXPECT_EQ(events()[events().size() - 2], "log 金色\t解锁");
+}
+
+TEST_F(EngineTest, TraceLinesCarryTheEngineClockToThreeDecimals) {
+  stepFrames(61);
+  engine::log("x");
+  EXPECT_EQ(traces.back(), "t=1.017 log x");
+}
+
+TEST(Trace, WritesNothingWithoutASink) {
+  engine::Trace trace;
+  EXPECT_FALSE(trace.enabled());
+  trace.write("nothing");  // and does not fail
 }
 
 }  // namespace

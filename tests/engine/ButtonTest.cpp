@@ -114,6 +114,18 @@ TEST_F(ButtonTest, DrawsTheImageOfItsState) {
   EXPECT_EQ(canvas.images[1].path, "p.png");
 }
 
+TEST_F(ButtonTest, DrawsTheLabelOfItsStateCentredOnIt) {
+  button->setLabel(engine::ButtonState::Normal, {"Sans", 20}, "上");
+  button->setLabel(engine::ButtonState::Pressed, {"Sans", 20}, "下");
+  engine.touchDown({200, 200});
+  RecordingCanvas canvas;
+  engine.draw(canvas);
+  ASSERT_EQ(canvas.texts.size(), 1u);
+  EXPECT_EQ(canvas.texts[0].text, "下");
+  // 10 x 20 text in the middle of the 100 x 50 button standing at (200, 200).
+  EXPECT_EQ(canvas.texts[0].target.bounds(), (engine::Rect{195, 190, 10, 20}));
+}
+
 TEST_F(ButtonTest, ADisabledButtonClaimsNothingAndNeverClicks) {
   button->setEnabled(false);
   EXPECT_EQ(button->state(), engine::ButtonState::Disabled);

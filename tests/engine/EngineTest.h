@@ -28,16 +28,32 @@ class RecordingCanvas : public engine::Canvas {
     float alpha;
     engine::ClipRect clip;
   };
+  struct Text {
+    std::string text;
+    engine::Quad target;
+  };
+  struct Line {
+    engine::Vec2 from, to;
+    float width;
+    engine::Color color;
+  };
   std::vector<Image> images;
+  std::vector<Text> texts;
+  std::vector<Line> lines;
   std::vector<engine::Color> fills;
 
   void drawImage(const std::string& path, const engine::Rect&, const engine::Quad& target, float alpha,
                  const engine::ClipRect& clip) override {
     images.push_back({path, target, alpha, clip});
   }
-  void drawText(const engine::FontSpec&, const std::string&, const engine::Quad&, float,
-                const engine::ClipRect&) override {}
-  void drawLine(engine::Vec2, engine::Vec2, float, const engine::Color&, const engine::ClipRect&) override {}
+  void drawText(const engine::FontSpec&, const std::string& text, const engine::Quad& target, float,
+                const engine::ClipRect&) override {
+    texts.push_back({text, target});
+  }
+  void drawLine(engine::Vec2 from, engine::Vec2 to, float width, const engine::Color& color,
+                const engine::ClipRect&) override {
+    lines.push_back({from, to, width, color});
+  }
   void fillRect(const engine::Rect&, const engine::Color& color) override { fills.push_back(color); }
 };
 

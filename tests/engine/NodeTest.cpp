@@ -6,6 +6,7 @@
 #include "EngineTest.h"
 #include "engine/scene/Clip.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/Line.h"
 #include "engine/scene/Sprite.h"
 
 namespace enginetest {
@@ -225,6 +226,20 @@ TEST_F(EngineTest, ASpriteDrawsItsImageOverItsBoxInWorldSpace) {
   ASSERT_EQ(canvas.images.size(), 1u);
   EXPECT_EQ(canvas.images[0].path, "pic.png");
   expectRect(canvas.images[0].target.bounds(), {80, 90, 40, 20});
+}
+
+TEST_F(EngineTest, ALineDrawsBetweenItsEndsWithItsWidthAndColourUnderItsAncestorsOpacity) {
+  auto& parent = scene().add<Node>();
+  parent.setPosition(100, 100);
+  parent.setOpacity(51);
+  parent.add<engine::Line>(Vec2{10, 0}, Vec2{50, 20}, engine::Color{1, 0, 0, 1}, 4.f);
+  RecordingCanvas canvas;
+  engine.draw(canvas);
+  ASSERT_EQ(canvas.lines.size(), 1u);
+  expectNear(canvas.lines[0].from, {110, 100});
+  expectNear(canvas.lines[0].to, {150, 120});
+  EXPECT_EQ(canvas.lines[0].width, 4);
+  EXPECT_NEAR(canvas.lines[0].color.a, 0.2f, 1e-4f);
 }
 
 }  // namespace

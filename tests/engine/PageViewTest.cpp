@@ -3,6 +3,7 @@
 
 #include "EngineTest.h"
 #include "engine/input/PageView.h"
+#include "engine/scene/Sprite.h"
 
 namespace enginetest {
 namespace {
@@ -172,6 +173,19 @@ TEST_F(PageViewTest, ATurnFreezesWithTheScenesPause) {
   scene().resume();
   finishTurn();
   EXPECT_EQ(reports, (std::vector<int>{2}));
+}
+
+TEST_F(PageViewTest, DrawingIsClippedToTheViewRectangle) {
+  assets.images["card.png"] = {200, 200};
+  auto page = std::make_unique<Node>();
+  page->add<engine::Sprite>("card.png");
+  view->addPage(std::move(page));
+  view->reload();
+  RecordingCanvas canvas;
+  engine.draw(canvas);
+  ASSERT_EQ(canvas.images.size(), 1u);
+  ASSERT_TRUE(canvas.images[0].clip);
+  EXPECT_EQ(*canvas.images[0].clip, (engine::Rect{100, 146, 260, 290}));
 }
 
 TEST_F(PageViewTest, OnlyTheShownPageTakesTouches) {

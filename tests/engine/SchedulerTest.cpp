@@ -102,6 +102,30 @@ TEST_F(SchedulerTest, CallbacksOfANodeNotYetInASceneStartCountingWhenItJoins) {
   EXPECT_TRUE(ran);
 }
 
+TEST_F(SchedulerTest, AnUpdateOfANodeNotYetInASceneStartsWhenItJoins) {
+  auto loose = std::make_unique<Node>();
+  int calls = 0;
+  loose->onUpdate([&] { ++calls; });
+  stepFrames(3);
+  scene().addChild(std::move(loose));
+  stepFrames(2);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SchedulerTest, WithinAFrameCallbacksRunBeforeActionsAndActionsBeforeUpdates) {
+  auto& node = scene().add<Node>();
+  node.run(engine::MoveTo{1s, {60, 0}});  // one unit a frame
+  float seenByCallback = -1, seenByUpdate = -1;
+  node.after(0.5s, [&] { seenByCallback = node.position().x; });
+  stepFrames(29);
+  node.onUpdate([&] {
+    if (seenByUpdate < 0) seenByUpdate = node.position().x;
+  });
+  stepFrames(1);
+  EXPECT_NEAR(seenByCallback, 29, 1e-3);
+  EXPECT_NEAR(seenByUpdate, 30, 1e-3);
+}
+
 TEST_F(SchedulerTest, PauseFreezesCallbacksAndResumeContinuesThemExactly) {
   int fired = -1;
   std::int64_t frame = 0;

@@ -184,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"LatinWordAfterCjkWithNoBlank", U"你好世界xy", 80, {U"你好世界", U"xy"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EngineTest, ANamedFontLabelIsAsLargeAsItsTextAndEmptyWhenItHasNone) {
+  auto& label = scene().add<engine::Label>(engine::FontSpec{"Georgia", 20}, "nǐ hǎo");
+  EXPECT_EQ(label.contentSize(), assets.textSize({"Georgia", 20}, "nǐ hǎo"));
+  label.setPosition(100, 100);
+  EXPECT_EQ(label.boundingBox().x, 100 - label.contentSize().width / 2);
+  label.setText("");
+  EXPECT_EQ(label.contentSize(), (engine::Size{0, 0}));
+}
+
 TEST_F(LabelTest, AWrappedLabelIsAsTallAsItsLines) {
   auto& l = label("你好世界再见", TextAlign::Left, 50);
   EXPECT_EQ(l.contentSize(), (engine::Size{50, 60}));

@@ -3,6 +3,7 @@
 
 #include "EngineTest.h"
 #include "engine/scene/Clip.h"
+#include "engine/scene/Sprite.h"
 
 namespace enginetest {
 namespace {
@@ -141,8 +142,10 @@ TEST_F(TouchTest, ANodeWithTouchOffIsNotOffered) {
   EXPECT_EQ(heard, (Log{"back began", "back ended"}));
 }
 
-TEST_F(TouchTest, ATouchEnabledContainerIsOfferedTouchesOnItsShownDescendants) {
-  Node& container = scene().add<Node>();
+class Container : public TouchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Container, WithTouchOnIsOfferedTouchesOnItsShownDescendants) {
+  Node& container = GetParam() ? scene().add<engine::Layer>() : scene().add<Node>();
   Listener{&heard, "container"}.attach(container);
   container.setPosition(100, 100);
   Node& holder = container.add<Node>();  // plain, size 0: its own child counts
@@ -153,6 +156,9 @@ TEST_F(TouchTest, ATouchEnabledContainerIsOfferedTouchesOnItsShownDescendants) {
   tap({180, 125});  // between them
   EXPECT_EQ(heard, (Log{"container began", "container ended"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Touch, Container, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Layer" : "PlainNode"; });
 
 TEST_F(TouchTest, ClippingNarrowsOnlyTheDrawingNotTheTouch) {
   auto& clip = scene().add<engine::Clip>(engine::Size{100, 100});
