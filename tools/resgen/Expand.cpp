@@ -156,7 +156,7 @@ struct Expander {
   json object(json o, Variables vars) {
     for (int guard = 0; o.contains("use"); ++guard) {
       if (guard > 16) throw std::runtime_error("templates use each other in a circle");
-      std::string name = o["use"].get<std::string>();
+      std::string name = substitute(o["use"].get<std::string>(), vars).get<std::string>();
       if (!templates.contains(name)) throw std::runtime_error("unknown template \"" + name + "\"");
       json merged = templates[name];
       o.erase("use");
@@ -211,11 +211,17 @@ struct Expander {
     return values;
   }
 
+  // A variable may hold layers or lists that themselves use variables: expand what it gives.
+  json substituted(const std::string& text, const Variables& vars) {
+    json out = substitute(text, vars);
+    return out.is_structured() ? any(out, vars) : out;
+  }
+
   json any(const json& value, const Variables& vars) {
     if (++depth > 200) throw std::runtime_error("recipe nested too deeply");
     json out = value.is_object()   ? object(value, vars)
                : value.is_array()  ? list(value, vars)
-               : value.is_string() ? substitute(value.get<std::string>(), vars)
+               : value.is_string() ? substituted(value.get<std::string>(), vars)
                                    : value;
     --depth;
     return out;

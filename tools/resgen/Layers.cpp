@@ -22,6 +22,14 @@ struct Prepared {
 
 Prepared prepareLayer(const json& layer, const DrawContext& context);
 
+// A text field may hold a number ("${d}" of a repeat gives one).
+std::string textIn(const json& l) {
+  const json& t = l.at("text");
+  if (t.is_number_integer()) return std::to_string(t.get<long long>());
+  if (t.is_number()) return nlohmann::json(t).dump();
+  return t.get<std::string>();
+}
+
 float number(const json& l, const char* key, float fallback) {
   return l.contains(key) ? l[key].get<float>() : fallback;
 }
@@ -149,8 +157,7 @@ struct TextBlock {
 TextBlock layoutText(const json& l, const Faces& faces) {
   const Face& face = faces.get(l.value("font", "sans-bold"));
   int size = l.at("size").get<int>();
-  auto lines =
-      breakLines(face, faces.emoji(), size, l.at("text").get<std::string>(), number(l, "maxWidth", 0));
+  auto lines = breakLines(face, faces.emoji(), size, textIn(l), number(l, "maxWidth", 0));
   FontMetrics metrics = metricsOf(face, size);
   float step = metrics.lineSkip * number(l, "lineHeight", 1.f);
   std::vector<LineImage> images;
@@ -197,8 +204,7 @@ Prepared prepareText(const json& l, const DrawContext& context) {
 }
 
 Prepared prepareEmoji(const json& l, const DrawContext& context) {
-  auto bitmap = std::make_shared<const Canvas>(
-      renderEmoji(context.library.faces().emoji(), l.at("text").get<std::string>()));
+  auto bitmap = std::make_shared<const Canvas>(renderEmoji(context.library.faces().emoji(), textIn(l)));
   float k = number(l, "size", kEmojiHeight) / kEmojiHeight;
   Vec c = point(l, "center", {0, 0});
   return bitmapAt(bitmap, c - Vec{bitmap->width() * k / 2, bitmap->height() * k / 2}, {k, k});
@@ -281,15 +287,27 @@ Affine ownTransform(const json& l) {
       .then(Affine::translation(origin + point(l, "translate", {0, 0})));
 }
 
+// The layers of a list, with lists inside it spliced in (so a variable holding several layers can stand
+// among them).
+void flattenLayers(const json& list, std::vector<const json*>& out) {
+  if (!list.is_array())
+    throw std::runtime_error("\"layers\" must be a list, got " + list.dump().substr(0, 80));
+  for (const json& item : list) {
+    if (item.is_array())
+      flattenLayers(item, out);
+    else if (item.value("visible", true))
+      out.push_back(&item);
+  }
+}
+
 Prepared prepareGroup(const json& l, const DrawContext& context) {
+  std::vector<const json*> layers;
+  flattenLayers(l.at("layers"), layers);
   std::vector<std::pair<Prepared, const json*>> children;
   Box box{0, 0, 0, 0};
-  bool first = true;
-  for (const json& child : l.at("layers")) {
-    if (!child.value("visible", true)) continue;
-    children.push_back({prepareLayer(child, context), &child});
-    box = first ? children.back().first.box : unite(box, children.back().first.box);
-    first = false;
+  for (const json* child : layers) {
+    children.push_back({prepareLayer(*child, context), child});
+    box = children.size() == 1 ? children.back().first.box : unite(box, children.back().first.box);
   }
   const Palette* palette = &context.library.palette();
   return {box, [children, palette](Canvas& target, const Affine& toCanvas) {

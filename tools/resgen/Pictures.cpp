@@ -134,6 +134,7 @@ Canvas PictureLibrary::renderNested(const std::string& path, int depth) const {
 std::vector<Job> pictureJobs(const std::shared_ptr<const PictureLibrary>& library) {
   std::vector<Job> jobs;
   for (const std::string& path : library->paths()) {
+    if (!library->recipe(path).value("output", true)) continue;  // a part other pictures show
     jobs.push_back({"picture " + path, {path}, library->keyOf(path), [library, path](const JobEnv& env) {
                       savePng(library->render(path), env.output(path));
                     }});

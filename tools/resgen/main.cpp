@@ -67,6 +67,7 @@ std::vector<std::string> sheetPaths(const Arguments& a, const resgen::Content& c
   resgen::PictureLibrary library(content);
   std::vector<std::string> chosen;
   for (const std::string& path : library.paths()) {
+    if (!library.recipe(path).value("output", true)) continue;
     bool wanted = a.only.empty();
     for (const std::string& prefix : a.only) wanted = wanted || path.rfind(prefix, 0) == 0;
     if (wanted) chosen.push_back(path);
