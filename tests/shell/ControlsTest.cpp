@@ -1,6 +1,8 @@
 // The shared controls across screens: the speaker toggle, the exit question, the back key where it does
 // nothing, and the error report of a failing handler.
 
+#include <algorithm>
+
 #include "ShellTest.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ErrorBoundary.h"
@@ -162,6 +164,57 @@ TEST_F(ShellTest, AnErrorWithoutAStackTraceSaysSo) {
   EXPECT_EQ(h.logLines(), (std::vector<std::string>{std::string(40, '-'), "CPP ERROR: plain", "",
                                                     "(no stack trace)", std::string(40, '-')}));
 }
+
+// --- The back button and the back key, screen by screen: which of them stop the effects and click, and where
+// they lead.
+
+struct BackCase {
+  const char* screen;
+  bool button;          // the back button, else the back key
+  bool stopsAndClicks;  // stops all effects and plays the click sound first
+  const char* leadsTo;  // the trace of the scene change
+};
+
+class BackAction : public ShellTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackAction, StopsAndClicksOnlyWhereItShouldAndLeadsBack) {
+  const BackCase& c = GetParam();
+  reachHome();
+  h.dispatch([&] { engine::app->enterScene(c.screen); });
+  pass(0.1s);
+  h.clearTrace();
+  if (c.button) {
+    h.tap(backButton());
+  } else {
+    h.key();
+  }
+  std::vector<std::string> e;
+  for (const auto& event : events()) {
+    if (event.rfind("effect", 0) == 0 || event.rfind("scene", 0) == 0) e.push_back(event);
+  }
+  ASSERT_FALSE(e.empty());
+  if (c.stopsAndClicks) {
+    ASSERT_GE(e.size(), 3u);
+    EXPECT_EQ(e[0], "effect stop-all");
+    EXPECT_TRUE(isClick(e[1]));
+  } else {
+    EXPECT_EQ(std::count_if(e.begin(), e.end(), isClick), 0);
+  }
+  EXPECT_EQ(e.back(), c.leadsTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, BackAction,
+                         ::testing::Values(BackCase{"shut", true, true, "scene home1 fade 0.8"},
+                                           BackCase{"shut", false, false, "scene home1 fade 0.8"},
+                                           BackCase{"game1", true, true, "scene shut fade 0.8"},
+                                           BackCase{"game1", false, false, "scene shut fade 0.8"},
+                                           BackCase{"study1", true, true, "scene home1"},
+                                           BackCase{"study1", false, false, "scene home1"},
+                                           BackCase{"know", true, true, "scene study1"},
+                                           BackCase{"know", false, false, "scene study1"}),
+                         [](const auto& info) {
+                           return std::string(info.param.screen) + (info.param.button ? "Button" : "Key");
+                         });
 
 }  // namespace
 }  // namespace shelltest
