@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, ExitQuestion, ::testing::Values("home1", "shut",
 // --- The error report
 
 TEST_F(ShellTest, AnErrorInAButtonHandlerIsReportedInFourItemsAndLaterTapsStillWork) {
+  errorsExpected = true;
   reachHome();
   auto scene = std::make_unique<engine::Scene>("home1");
   auto& button = scene->add<engine::Button>("shut/quit.png");
@@ -158,6 +159,7 @@ TEST_F(ShellTest, AnErrorInAButtonHandlerIsReportedInFourItemsAndLaterTapsStillW
 }
 
 TEST_F(ShellTest, AnErrorWithoutAStackTraceSaysSo) {
+  errorsExpected = true;
   reachHome();
   h.clearLog();
   h.dispatch([] { throw std::runtime_error("plain"); });

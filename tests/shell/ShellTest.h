@@ -34,6 +34,14 @@ class ShellTest : public ::testing::Test {
     h.assets().addSound("studio/anjian.wav");
   }
 
+  // No test may leave an error report behind unless it asked for one.
+  void TearDown() override {
+    if (!errorsExpected) {
+      EXPECT_FALSE(errorReported()) << "the game reported an error";
+    }
+  }
+  bool errorsExpected = false;
+
   // --- The progress file
   std::filesystem::path dataFile() const { return h.dataFolder() / "data.txt"; }
   // Stores a value as the game would store a record, under the given keys.
@@ -82,6 +90,13 @@ class ShellTest : public ::testing::Test {
       if (e.rfind("log ", 0) != 0) out.push_back(e);
     }
     return out;
+  }
+  // Whether the game's error handler reported anything (it takes over from the harness's at start-up).
+  bool errorReported() const {
+    for (const auto& line : h.logLines()) {
+      if (line.rfind("CPP ERROR: ", 0) == 0) return true;
+    }
+    return false;
   }
   static bool isClick(const std::string& event) {
     return event.rfind("effect play studio/anjian.wav", 0) == 0;

@@ -5,6 +5,7 @@
 
 #include "ShellTest.h"
 #include "app/progress/Progress.h"
+#include "app/scenes/Screens.h"
 #include "engine/storage/Xxtea.h"
 
 namespace shelltest {
@@ -80,6 +81,15 @@ TEST_F(ShellTest, StarCountsAreWholeNumbersWithinZeroToFiveAndExtraPairsAreKept)
   EXPECT_EQ(storedRecord()->size(), 10u);
 }
 
+TEST_F(ShellTest, AScreenNameNoScreenHasLogsAndChangesNothing) {
+  reachHome();
+  h.clearLog();
+  h.dispatch([] { screens::show("game9", engine::Transition::Fade); });
+  EXPECT_EQ(h.logLines(), std::vector<std::string>{"no screen named\tgame9"});
+  EXPECT_EQ(h.sceneName(), "home1");
+  EXPECT_FALSE(errorReported());
+}
+
 // --- A progress file that cannot be read: the game starts as on a first start and keeps the bytes aside.
 
 struct BadFile {
@@ -100,7 +110,7 @@ TEST_P(BadProgressFile, StartsLikeAFirstStartAndKeepsTheBytesAsDataTxtBad) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bad);
   EXPECT_EQ(storedRecord(), defaultRecordJson());
   EXPECT_EQ(config::game_xint.size(), 9u);
-  EXPECT_TRUE(h.errors().empty());
+  EXPECT_FALSE(errorReported());
   h.advance(3s);
   EXPECT_EQ(h.sceneName(), "home1");
 }
