@@ -67,22 +67,25 @@ std::vector<std::string> readNotYetBuilt(const fs::path& file) { return contentL
 CheckResult checkTree(const std::vector<Required>& required, const std::vector<std::string>& notYetBuilt,
                       const fs::path& resDir, const FileCheck& checkFile, int threads) {
   CheckResult result;
-  std::map<std::string, int> waiting;  // list entry -> missing paths it stands for
+  std::map<std::string, int> waiting, built;  // list entry -> missing (present) paths it stands for
   std::vector<const Required*> present;
   for (const Required& r : required) {
     std::string entry = entryFor(r.path, notYetBuilt);
     bool exists = fs::exists(resDir / r.path);
     if (!exists && entry.empty()) result.failures.push_back("missing: " + r.path);
     if (!exists && !entry.empty()) ++waiting[entry];
-    if (exists && !entry.empty()) {
-      result.failures.push_back("now built: " + r.path + " (remove \"" + entry +
-                                "\" from content/not-yet-built.txt)");
-    }
+    if (exists && !entry.empty()) ++built[entry];
     if (exists) present.push_back(&r);
   }
   for (const auto& [entry, count] : waiting) {
     result.notYetBuilt.push_back(entry.back() == '/' ? entry + " (" + std::to_string(count) + " files)"
                                                      : entry);
+  }
+  for (const auto& [entry, count] : built) {
+    std::string what =
+        entry.back() == '/' ? entry + " (" + std::to_string(count) + " of its files exist)" : entry;
+    result.failures.push_back("now built: " + what + ": remove it from content/not-yet-built.txt" +
+                              (waiting.count(entry) ? ", listing the paths still missing" : ""));
   }
   std::vector<std::string> problems(present.size());
   std::atomic<size_t> next{0};

@@ -41,8 +41,12 @@ TEST_F(Tree, ABuiltPathStillListedFails) {
   touch("c.mp3");
   auto result = check({{"c.mp3", "mp3"}, {"d/e.mp3", "mp3"}, {"d/f.mp3", "mp3"}}, {"c.mp3", "d/"});
   ASSERT_EQ(result.failures.size(), 2u);
-  EXPECT_NE(result.failures[0].find("now built: c.mp3"), std::string::npos);
-  EXPECT_NE(result.failures[1].find("now built: d/e.mp3"), std::string::npos);
+  EXPECT_EQ(result.failures[0], "now built: c.mp3: remove it from content/not-yet-built.txt");
+  EXPECT_EQ(result.failures[1],
+            "now built: d/ (1 of its files exist): remove it from content/not-yet-built.txt, listing the "
+            "paths still "
+            "missing");
+  EXPECT_EQ(result.notYetBuilt, std::vector<std::string>{"d/ (1 files)"});
 }
 
 TEST_F(Tree, AFolderEntryCoversOnlyWhatLiesUnderIt) {

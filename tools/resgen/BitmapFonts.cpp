@@ -130,7 +130,8 @@ std::vector<Job> collectFontJobs(const Content& content) {
   auto faces = std::make_shared<const Faces>(content);
   auto palette =
       std::make_shared<const Palette>(json::parse(readFile(content.path("palette.json"))).at("colours"));
-  for (const json& spec : json::parse(source).at("fonts")) {
+  const json fonts = json::parse(source).at("fonts");
+  for (const json& spec : fonts) {
     std::string path = spec.at("path").get<std::string>();
     requireResourcePath(path);
     if (path.size() < 5 || path.substr(path.size() - 4) != ".fnt")

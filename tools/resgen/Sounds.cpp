@@ -43,15 +43,24 @@ double frequencyOf(const std::string& note) {
   return 440.0 * std::pow(2.0, (semitone - 9 + 12 * (octave - 4)) / 12.0);
 }
 
-// A melody "C5/1 E5/0.5 -/1" (pitch or "-" for a rest, then beats) as sox effect chains, one per note.
+// A melody "C5/1 E5/0.5 -/1 | G5/2" (pitch or "-" for a rest, then beats; "|" bar lines are ignored; a list
+// of strings is one melody) as sox effect chains, one per note.
 std::vector<std::string> notesToSox(const json& track) {
   double beat = 60.0 / track.at("tempo").get<double>();
   std::string wave = track.value("wave", "pluck");
   double volume = track.value("volume", 0.5), attack = track.value("attack", 0.005),
          release = track.value("release", 0.1);
   std::vector<std::string> args;
-  std::istringstream notes(track.at("notes").get<std::string>());
+  std::string text;
+  const json& given = track.at("notes");
+  if (given.is_array()) {
+    for (const json& bar : given) text += bar.get<std::string>() + " ";
+  } else {
+    text = given.get<std::string>();
+  }
+  std::istringstream notes(text);
   for (std::string word; notes >> word;) {
+    if (word == "|") continue;  // a bar line, for the reader
     auto slash = word.find('/');
     if (slash == std::string::npos) throw std::runtime_error("a note needs /beats: " + word);
     double seconds = std::stod(word.substr(slash + 1)) * beat;
