@@ -81,13 +81,28 @@ bool Engine::inputBlocked() const {
   return alerts_.open() || director_.inTransition() || !director_.runningScene();
 }
 
+namespace {
+// Counts the dispatches under way while game code runs.
+struct InGameCode {
+  explicit InGameCode(int& depth) : depth_(depth) { ++depth_; }
+  ~InGameCode() { --depth_; }
+  int& depth_;
+};
+}  // namespace
+
 void Engine::afterDispatch() {
+  // Only the outermost dispatch applies changes: a nested one (a platform answering an alert inside the
+  // handler that opened it) must not destroy the scene the outer handler still runs in.
+  if (depth_ > 0) return;
   director_.applyPendingChange();
   Node::collectRemoved();
 }
 
 void Engine::dispatch(const std::function<void()>& work) {
-  guarded(work);
+  {
+    InGameCode in(depth_);
+    guarded(work);
+  }
   afterDispatch();
 }
 
@@ -99,6 +114,12 @@ void Engine::touchDown(Vec2 point) {
     touch_->ignored = true;
     return;
   }
+  offerTouch(point);
+  afterDispatch();
+}
+
+void Engine::offerTouch(Vec2 point) {
+  InGameCode in(depth_);
   auto items = drawList(*director_.runningScene());
   Touch t{point, point};
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -111,10 +132,9 @@ void Engine::touchDown(Vec2 point) {
     if (claim == TouchClaim::Take) {
       touch_->claimer = node;
       touch_->claimerLife = life;
-      break;
+      return;
     }
   }
-  afterDispatch();
 }
 
 bool Engine::claimerGone(const std::optional<ActiveTouch>& touch) const {
@@ -181,7 +201,10 @@ void Engine::step() {
   // the old scene's next frame.
   afterDispatch();
   ++frame_;
-  director_.tick();
+  {
+    InGameCode in(depth_);
+    director_.tick();
+  }
   afterDispatch();
 }
 

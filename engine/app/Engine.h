@@ -66,7 +66,7 @@ class Engine {
   void enterBackground();
   void enterForeground();
   // Runs game code from outside a frame (an alert answer, a platform event) inside the error boundary,
-  // then applies what it asked for.
+  // then applies what it asked for (when called inside another dispatch, the outer one applies it).
   void dispatch(const std::function<void()>& work);
 
   void step();
@@ -90,6 +90,7 @@ class Engine {
   bool inputBlocked() const;
   bool claimerGone(const std::optional<ActiveTouch>& touch) const;
   void cancelIfInterrupted();
+  void offerTouch(Vec2 point);
   void afterDispatch();
 
   Platform platform_;
@@ -102,6 +103,7 @@ class Engine {
   std::int64_t frame_ = 0;
   bool exitRequested_ = false;
   std::optional<ActiveTouch> touch_;
+  int depth_ = 0;  // dispatches under way
 };
 
 // Short ways to the running engine's rooms.
