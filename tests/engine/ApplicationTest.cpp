@@ -60,6 +60,8 @@ TEST_F(ApplicationTest, EntersARegisteredSceneByNameAtOnce) {
 
 TEST_F(ApplicationTest, MakesARegisteredSceneByNameWithoutShowingIt) {
   application.registerScene("shut", [] { return std::make_unique<engine::Scene>("shut"); });
+  EXPECT_TRUE(application.hasScene("shut"));
+  EXPECT_FALSE(application.hasScene("know"));
   auto made = application.makeScene("shut");
   ASSERT_TRUE(made);
   EXPECT_EQ(made->name(), "shut");
@@ -204,6 +206,14 @@ TEST_F(EngineTest, TraceLinesCarryTheEngineClockToThreeDecimals) {
   stepFrames(61);
   engine::log("x");
   EXPECT_EQ(traces.back(), "t=1.017 log x");
+}
+
+TEST_F(EngineTest, AnExitRequestIsRememberedAndTracedOnce) {
+  engine.requestExit();
+  engine.requestExit();
+  EXPECT_TRUE(engine.exitRequested());
+  auto traced = events();
+  EXPECT_EQ(std::count(traced.begin(), traced.end(), "exit"), 1);
 }
 
 TEST(Trace, WritesNothingWithoutASink) {

@@ -183,6 +183,20 @@ TEST_F(DirectorTest, AnIgnoredChangeDropsItsSceneButNotTheNodesTheRunningHandler
   EXPECT_EQ(scene().name(), "B");
 }
 
+TEST_F(DirectorTest, ADispatchNestedInAHandlerLeavesTheChangeToTheOuterOne) {
+  auto& node = scene().add<Node>();
+  node.setTag("old");
+  std::string seen;
+  node.after(0.1s, [&] {
+    // A platform that answers an alert at once, inside the handler that opened it.
+    engine.dispatch([&] { replace("B", Transition::None); });
+    seen = engine.director().runningScene()->name() + " " + node.tag();
+  });
+  advance(0.5s);
+  EXPECT_EQ(seen, "A old");
+  EXPECT_EQ(scene().name(), "B");
+}
+
 TEST(DirectorShutdown, ScenesAreDestroyedWhileTheEngineIsStillThere) {
   bool engineThere = false;
   struct Watch : Scene {
