@@ -58,6 +58,7 @@ struct ColourCase {
   const char* spec;
   Rgba expected;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.spec; }
 class Colours : public testing::TestWithParam<ColourCase> {};
 
 TEST_P(Colours, ParseToPremultipliedRgba) {
