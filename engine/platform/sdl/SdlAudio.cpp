@@ -141,6 +141,13 @@ bool SdlAudio::paused(std::uint64_t id) {
   return ch >= 0 && channels_[ch].paused;
 }
 
+bool SdlAudio::sounding(std::uint64_t id) {
+  int ch = liveChannel(id);
+  return ch >= 0 && !Mix_Paused(ch);
+}
+
+bool SdlAudio::musicSounding() const { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
 void SdlAudio::playMusic(std::uint64_t id, const std::string& path, bool loop) {
   if (!opened_) return;
   Mix_HaltMusic();

@@ -45,6 +45,10 @@ class SdlAudio : public AudioBackend {
   void suspendOutput() override;
   void restoreOutput() override;
 
+  // Whether the mixer is playing the sound now: alive, and neither paused nor silenced by a suspend.
+  bool sounding(std::uint64_t id);
+  bool musicSounding() const;
+
  private:
   struct Channel {
     std::uint64_t id = 0;

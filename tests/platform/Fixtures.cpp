@@ -1,0 +1,79 @@
+#include "Fixtures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace fixtures {
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zindarou-fixture-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void writePng(const std::filesystem::path& file, int width, int height, Rgba c) {
+  std::filesystem::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+  IMG_SavePNG(s, file.string().c_str());
+  SDL_FreeSurface(s);
+}
+
+Rgba pixelAt(const std::filesystem::path& png, int x, int y) {
+  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  if (!loaded) throw std::runtime_error("cannot read " + png.string());
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  Rgba c{p[0], p[1], p[2], p[3]};
+  SDL_FreeSurface(s);
+  return c;
+}
+
+std::pair<int, int> pngSize(const std::filesystem::path& png) {
+  SDL_Surface* s = IMG_Load(png.string().c_str());
+  if (!s) return {0, 0};
+  std::pair<int, int> size{s->w, s->h};
+  SDL_FreeSurface(s);
+  return size;
+}
+
+namespace {
+void put16(std::ofstream& out, std::uint16_t v) { out.put(char(v & 0xFF)).put(char(v >> 8)); }
+void put32(std::ofstream& out, std::uint32_t v) {
+  put16(out, std::uint16_t(v & 0xFFFF));
+  put16(out, std::uint16_t(v >> 16));
+}
+}  // namespace
+
+void writeWav(const std::filesystem::path& file, double seconds) {
+  const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(seconds * rate);
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << "RIFF";
+  put32(out, 36 + samples * 2);
+  out << "WAVEfmt ";
+  put32(out, 16), put16(out, 1), put16(out, 1), put32(out, rate), put32(out, rate * 2), put16(out, 2),
+      put16(out, 16);
+  out << "data";
+  put32(out, samples * 2);
+  for (std::uint32_t i = 0; i < samples; ++i) put16(out, std::uint16_t(std::int16_t(8000 * std::sin(i * 0.1))));
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace fixtures

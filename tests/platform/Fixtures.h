@@ -1,0 +1,35 @@
+#pragma once
+// Files the platform tests read: PNG images of one colour, WAV tones, a throwaway folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace fixtures {
+
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+// A folder that is removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void writePng(const std::filesystem::path& file, int width, int height, Rgba colour);
+// The colour of one pixel of a PNG (x right, y down from the top-left corner).
+Rgba pixelAt(const std::filesystem::path& png, int x, int y);
+std::pair<int, int> pngSize(const std::filesystem::path& png);
+// A 16-bit mono tone of the given length.
+void writeWav(const std::filesystem::path& file, double seconds);
+void writeText(const std::filesystem::path& file, const std::string& text);
+
+}  // namespace fixtures
