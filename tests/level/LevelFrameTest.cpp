@@ -35,7 +35,7 @@ TEST_P(EnteringALevel, ShowsNoScoreAndTheFirstPromptAtOnceAndSpeaksItOneSecondLa
   lh.tapTile(level);
   EXPECT_EQ(lh.frame().scoreLabel().string(), "+ 0");
   EXPECT_EQ(lh.frame().promptLabel().string(), config::promptTable(level)[0]);
-  EXPECT_EQ(lh.h().logLines(), std::vector<std::string>{"1"});
+  EXPECT_EQ(lh.logLines(), std::vector<std::string>{"1"});
   EXPECT_EQ(config::game_int_shut, 1);
   EXPECT_EQ(lh.frame().errorCount(), 0);
   lh.h().advance(1s - kFrame);
@@ -61,7 +61,7 @@ TEST_P(Dispatch, EachPuzzleCallsItsBuilderAndTakesItsOwnTextAndVoice) {
     SCOPED_TRACE("puzzle " + std::to_string(row.level) + "-" + std::to_string(puzzle));
     lh.h().clearLog();
     lh.enter(row.level, puzzle);
-    EXPECT_EQ(lh.h().logLines(), std::vector<std::string>{row.builders[puzzle - 1]});
+    EXPECT_EQ(lh.logLines(), std::vector<std::string>{row.builders[puzzle - 1]});
     EXPECT_EQ(lh.frame().promptLabel().string(), config::promptTable(row.level)[puzzle - 1]);
     EXPECT_EQ(config::game_int_shut, puzzle);
     EXPECT_EQ(lh.frame().puzzleLayer().children().size(), 1u);

@@ -111,6 +111,14 @@ void LevelHarness::addErrors(int count) {
   });
 }
 
+std::vector<std::string> LevelHarness::logLines() const {
+  std::vector<std::string> lines;
+  for (const auto& line : h_.logLines()) {
+    if (!line.starts_with("missing image: ")) lines.push_back(line);
+  }
+  return lines;
+}
+
 double LevelHarness::timeOf(std::string_view prefix) const {
   for (const auto& line : h_.trace()) {
     auto space = line.find(' ');

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/scenes/level/LevelFrame.h"
 #include "engine/platform/headless/TestHarness.h"
@@ -40,6 +41,9 @@ class LevelHarness {
     h_.dispatch([this] { frame().gotoAsk(puzzle()); });
   }
   void addErrors(int count);
+
+  // The log lines, without the "missing image: " lines that the puzzles' pictures write under fake assets.
+  std::vector<std::string> logLines() const;
 
   // The stamp of the first trace event (without stamp) that begins with `prefix`, or -1.
   double timeOf(std::string_view prefix) const;

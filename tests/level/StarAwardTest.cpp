@@ -75,11 +75,11 @@ TEST(StarAward, StarAtOnceScoreAtTwoSecondsNextPuzzleAtFour) {
 
   lh.h().advance(2s - kFrame);
   EXPECT_EQ(config::game_int_shut, 1);
-  EXPECT_TRUE(lh.h().logLines().empty());
+  EXPECT_TRUE(lh.logLines().empty());
   lh.h().advance(kFrame);
   EXPECT_EQ(config::game_int_shut, 2);
   EXPECT_TRUE(solved.expired());
-  EXPECT_EQ(lh.h().logLines(), std::vector<std::string>{"2"});
+  EXPECT_EQ(lh.logLines(), std::vector<std::string>{"2"});
   EXPECT_EQ(lh.frame().promptLabel().string(), config::promptTable(1)[1]);
   EXPECT_EQ(lh.frame().scoreLabel().string(), "+ 1");
   EXPECT_EQ(lh.h().countTraced("effect stop-all"), 1);
@@ -98,7 +98,7 @@ TEST(StarAward, TheBackKeyBeforeTheFourSecondMarkBuildsNoNextPuzzle) {
   lh.h().advance(3s);
   EXPECT_EQ(lh.h().sceneName(), "shut");
   EXPECT_EQ(config::game_int_shut, 1);
-  EXPECT_TRUE(lh.h().logLines().empty());
+  EXPECT_TRUE(lh.logLines().empty());
 }
 
 TEST(Retry, RebuildsTheSamePuzzleInAFreshNodeAndSpeaksItsPromptAgain) {
@@ -112,7 +112,7 @@ TEST(Retry, RebuildsTheSamePuzzleInAFreshNodeAndSpeaksItsPromptAgain) {
   lh.retry();
   EXPECT_TRUE(failed.expired());
   EXPECT_EQ(config::game_int_shut, 9);
-  EXPECT_EQ(lh.h().logLines(), std::vector<std::string>{"9"});
+  EXPECT_EQ(lh.logLines(), std::vector<std::string>{"9"});
   EXPECT_EQ(lh.frame().puzzleLayer().children().size(), 1u);
   EXPECT_EQ(lh.frame().promptLabel().string(), config::promptTable(3)[8]);
   EXPECT_EQ(lh.frame().errorCount(), 1);
