@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game1::title_sound;
 
 game1::game1(int startPuzzle) : LevelFrame("game1", 1, title_sound) { build(startPuzzle); }
@@ -28,13 +30,22 @@ void game1::callBuilder(int puzzle) {
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
 void game1::gotoGame1() { buildEmptyPuzzle("1"); }
 
-void game1::gotoGame2() { buildEmptyPuzzle("2"); }
+void game1::gotoGame2() {
+  logBuilder("2");
+  button_game2 = framedTap(framedtap::member(1, 2), *this);
+}
 
 void game1::gotoGame3() { buildEmptyPuzzle("3"); }
 
-void game1::gotoGame4() { buildEmptyPuzzle("4"); }
+void game1::gotoGame4() {
+  logBuilder("4");
+  framedTap(framedtap::member(1, 4), *this);
+}
 
-void game1::gotoGame5() { buildEmptyPuzzle("5"); }
+void game1::gotoGame5() {
+  logBuilder("5");
+  framedTap(framedtap::member(1, 5), *this);
+}
 
 void game1::gotoGame6() { buildEmptyPuzzle("6"); }
 

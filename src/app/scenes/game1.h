@@ -1,6 +1,8 @@
 #pragma once
 // Level 1: the level frame with level 1's prompt table and dispatch row, and the builders of its puzzles.
 
+#include <functional>
+
 #include "app/scenes/level/LevelFrame.h"
 
 class game1 : public level::LevelFrame {
@@ -22,6 +24,9 @@ class game1 : public level::LevelFrame {
   void gotoGame8();
   void gotoGame9();
   void gotoGame10();
+
+  // The choice handler of 1-2, made anew by each build of it: takes the number of the tapped choice.
+  std::function<void(int)> button_game2;
 
  private:
   void callBuilder(int puzzle) override;

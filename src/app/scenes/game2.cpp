@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game2::title_sound;
 
 game2::game2(int startPuzzle) : LevelFrame("game2", 2, title_sound) { build(startPuzzle); }
@@ -26,15 +28,24 @@ void game2::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game2::gotoGame1() { buildEmptyPuzzle("1"); }
+void game2::gotoGame1() {
+  logBuilder("1");
+  framedTap(framedtap::member(2, 1), *this);
+}
 
-void game2::gotoGame2() { buildEmptyPuzzle("2"); }
+void game2::gotoGame2() {
+  logBuilder("2");
+  framedTap(framedtap::member(2, 2), *this);
+}
 
 void game2::gotoGame3() { buildEmptyPuzzle("3"); }
 
 void game2::gotoGame4() { buildEmptyPuzzle("4"); }
 
-void game2::gotoGame5() { buildEmptyPuzzle("5"); }
+void game2::gotoGame5() {
+  logBuilder("5");
+  framedTap(framedtap::member(2, 5), *this);
+}
 
 void game2::gotoGame6() { buildEmptyPuzzle("6"); }
 
@@ -42,6 +53,9 @@ void game2::gotoGame7() { buildEmptyPuzzle("7"); }
 
 void game2::gotoGame8() { buildEmptyPuzzle("8"); }
 
-void game2::gotoGame9() { buildEmptyPuzzle("9"); }
+void game2::gotoGame9() {
+  logBuilder("9");
+  framedTap(framedtap::member(2, 9), *this);
+}
 
 void game2::gotoGame10() { buildEmptyPuzzle("10"); }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game3::title_sound;
 
 game3::game3(int startPuzzle) : LevelFrame("game3", 3, title_sound) { build(startPuzzle); }
@@ -32,15 +34,27 @@ void game3::gotoGame2() { buildEmptyPuzzle("2"); }
 
 void game3::gotoGame3() { buildEmptyPuzzle("3"); }
 
-void game3::gotoGame4() { buildEmptyPuzzle("4"); }
+void game3::gotoGame4() {
+  logBuilder("4");
+  framedTap(framedtap::member(3, 4), *this);
+}
 
 void game3::gotoGame5() { buildEmptyPuzzle("5"); }
 
-void game3::gotoGame6() { buildEmptyPuzzle("6"); }
+void game3::gotoGame6() {
+  logBuilder("6");
+  framedTap(framedtap::member(3, 6), *this);
+}
 
-void game3::gotoGame7() { buildEmptyPuzzle("7"); }
+void game3::gotoGame7() {
+  logBuilder("7");
+  framedTap(framedtap::member(3, 7), *this);
+}
 
-void game3::gotoGame8() { buildEmptyPuzzle("8"); }
+void game3::gotoGame8() {
+  logBuilder("8");
+  framedTap(framedtap::member(3, 8), *this);
+}
 
 void game3::gotoGame9() { buildEmptyPuzzle("9"); }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game4::title_sound;
 
 game4::game4(int startPuzzle) : LevelFrame("game4", 4, title_sound) { build(startPuzzle); }
@@ -32,14 +34,23 @@ void game4::gotoGame2() { buildEmptyPuzzle("2"); }
 
 void game4::gotoGame3() { buildEmptyPuzzle("3"); }
 
-void game4::gotoGame4(bool) { buildEmptyPuzzle("4"); }
+void game4::gotoGame4(bool lowerIsRight) {
+  logBuilder("4");
+  framedTap(framedtap::member(4, currentPuzzle()), *this, lowerIsRight ? 2 : 1);  // choice 2 is the lower
+}
 
 void game4::gotoGame6() { buildEmptyPuzzle("46"); }
 
-void game4::gotoGame7() { buildEmptyPuzzle("7"); }
+void game4::gotoGame7() {
+  logBuilder("7");
+  framedTap(framedtap::member(4, 7), *this);
+}
 
 void game4::gotoGame8() { buildEmptyPuzzle("8"); }
 
 void game4::gotoGame9() { buildEmptyPuzzle("9"); }
 
-void game4::gotoGame10() { buildEmptyPuzzle("10"); }
+void game4::gotoGame10() {
+  logBuilder("10");
+  framedTap(framedtap::member(4, 10), *this);
+}

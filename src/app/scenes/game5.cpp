@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game5::title_sound;
 
 game5::game5(int startPuzzle) : LevelFrame("game5", 5, title_sound) { build(startPuzzle); }
@@ -30,18 +32,30 @@ void game5::gotoGame1() { buildEmptyPuzzle("1"); }
 
 void game5::gotoGame2() { buildEmptyPuzzle("2"); }
 
-void game5::gotoGame3() { buildEmptyPuzzle("3"); }
+void game5::gotoGame3() {
+  logBuilder("3");
+  framedTap(framedtap::member(5, 3), *this);
+}
 
-void game5::gotoGame4() { buildEmptyPuzzle("4"); }
+void game5::gotoGame4() {
+  logBuilder("4");
+  framedTap(framedtap::member(5, 4), *this);
+}
 
 void game5::gotoGame5() { buildEmptyPuzzle("5"); }
 
 void game5::gotoGame6() { buildEmptyPuzzle("6"); }
 
-void game5::gotoGame7() { buildEmptyPuzzle("7"); }
+void game5::gotoGame7() {
+  logBuilder("7");
+  framedTap(framedtap::member(5, 7), *this);
+}
 
 void game5::gotoGame8() { buildEmptyPuzzle("8"); }
 
-void game5::gotoGame9() { buildEmptyPuzzle("9"); }
+void game5::gotoGame9() {
+  logBuilder("9");
+  framedTap(framedtap::member(5, 9), *this);
+}
 
 void game5::gotoGame10() { buildEmptyPuzzle("10"); }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game6::title_sound;
 
 game6::game6(int startPuzzle) : LevelFrame("game6", 6, title_sound) { build(startPuzzle); }
@@ -26,7 +28,10 @@ void game6::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game6::gotoGame1() { buildEmptyPuzzle("1"); }
+void game6::gotoGame1() {
+  logBuilder("1");
+  framedTap(framedtap::member(6, 1), *this);
+}
 
 void game6::gotoGame2() { buildEmptyPuzzle("2"); }
 

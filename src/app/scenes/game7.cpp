@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game7::title_sound;
 
 game7::game7(int startPuzzle) : LevelFrame("game7", 7, title_sound) { build(startPuzzle); }
@@ -34,8 +36,14 @@ void game7::gotoGame5() { buildEmptyPuzzle("5"); }
 
 void game7::gotoGame6() { buildEmptyPuzzle("6"); }
 
-void game7::gotoGame7(int) { buildEmptyPuzzle("7"); }
+void game7::gotoGame7(int right) {
+  logBuilder("7");
+  framedTap(framedtap::member(7, currentPuzzle()), *this, right);
+}
 
 void game7::gotoGame9() { buildEmptyPuzzle("9"); }
 
-void game7::gotoGame10() { buildEmptyPuzzle("10"); }
+void game7::gotoGame10() {
+  logBuilder("10");
+  framedTap(framedtap::member(7, 10), *this);
+}

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FramedTap.h"
+
 engine::SoundHandle game8::title_sound;
 
 game8::game8(int startPuzzle) : LevelFrame("game8", 8, title_sound) { build(startPuzzle); }
@@ -30,7 +32,10 @@ void game8::gotoGame1(int, int) { buildEmptyPuzzle("1"); }
 
 void game8::gotoGame4() { buildEmptyPuzzle("4"); }
 
-void game8::gotoGame5(int) { buildEmptyPuzzle("5"); }
+void game8::gotoGame5(int right) {
+  logBuilder("5");
+  framedTap(framedtap::member(8, currentPuzzle()), *this, right);
+}
 
 void game8::gotoGame9(int) { buildEmptyPuzzle("9"); }
 
