@@ -12,6 +12,7 @@ const std::vector<Generator>& generators() {
   static const std::vector<Generator> all = {
       {"pictures", collectPictureJobs}, {"fonts", collectFontJobs},   {"copies", collectCopyJobs},
       {"sounds", collectSoundJobs},     {"voices", collectVoiceJobs},
+      {"card pictures", collectCardPictureJobs}, {"card sounds", collectCardSoundJobs},
   };
   return all;
 }

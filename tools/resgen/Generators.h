@@ -21,5 +21,7 @@ std::vector<Job> collectFontJobs(const Content& content);
 std::vector<Job> collectCopyJobs(const Content& content);
 std::vector<Job> collectSoundJobs(const Content& content);
 std::vector<Job> collectVoiceJobs(const Content& content);
+std::vector<Job> collectCardPictureJobs(const Content& content);
+std::vector<Job> collectCardSoundJobs(const Content& content);
 
 }  // namespace resgen
