@@ -11,6 +11,7 @@
 #include "Hash.h"
 #include "Paint.h"
 #include "Text.h"
+#include "Utf8.h"
 
 namespace resgen {
 
@@ -30,7 +31,45 @@ struct FontStyle {
   const json* shadow;
 };
 
-// One glyph drawn in the font's colours, cropped to its ink, with offsets from the pen and line top.
+float outlineOf(const FontStyle& style) {
+  return style.outline ? style.outline->at("width").get<float>() : 0.f;
+}
+Vec shadowOffsetOf(const FontStyle& style) {
+  return style.shadow ? vecOf(style.shadow->value("offset", json::array({0, 2}))) : Vec{};
+}
+
+// The glyph's coverage painted with the font's fill; the gradient runs over the line's height, so every
+// glyph of a line shares it. `top` is where the line's top lies in the mask.
+Canvas paintedGlyph(const Canvas& mask, float top, const FontStyle& style, const Palette& palette) {
+  float lineHeight = static_cast<float>(metricsOf(*style.face, style.size).height);
+  Paint paint(style.fill, palette, Box{0, top, 1, top + lineHeight});
+  Canvas out(mask.width(), mask.height());
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = 0; x < mask.width(); ++x) out.at(x, y) = paint.at({x + 0.5f, y + 0.5f}) * mask.at(x, y).a;
+  }
+  return out;
+}
+
+// Fill, then outline under it, then shadow under both.
+Canvas styledGlyph(const Canvas& mask, float top, const FontStyle& style, const Palette& palette) {
+  Canvas coloured = paintedGlyph(mask, top, style, palette);
+  if (style.outline) {
+    Canvas ring = dilatedMask(mask, outlineOf(style), palette.colour(style.outline->at("color")));
+    ring.compose(coloured, 0, 0);
+    coloured = std::move(ring);
+  }
+  Canvas art(mask.width(), mask.height());
+  if (style.shadow) {
+    Vec offset = shadowOffsetOf(style);
+    art.compose(tinted(coloured, palette.colour(style.shadow->at("color"))), static_cast<int>(offset.x),
+                static_cast<int>(offset.y));
+  }
+  art.compose(coloured, 0, 0);
+  return art;
+}
+
+// One glyph drawn in the font's colours, cropped to its ink (with room for outline and shadow), with its
+// offsets from the pen and from the line's top.
 FntGlyph drawGlyph(char32_t c, const FontStyle& style, const Palette& palette) {
   GlyphImage g = renderGlyph(*style.face, style.size, c);
   FntGlyph out;
@@ -38,32 +77,12 @@ FntGlyph drawGlyph(char32_t c, const FontStyle& style, const Palette& palette) {
   out.xAdvance = g.advance;
   PixelBox ink = g.mask.usedBox();
   if (ink.empty()) return out;
-  float outline = style.outline ? style.outline->at("width").get<float>() : 0.f;
-  Vec shadowOffset = style.shadow ? vecOf(style.shadow->value("offset", json::array({0, 2}))) : Vec{};
-  int pad = static_cast<int>(std::ceil(outline)) + 1 +
-            static_cast<int>(std::ceil(std::max(std::fabs(shadowOffset.x), std::fabs(shadowOffset.y))));
-  Canvas art(ink.x1 - ink.x0 + 2 * pad, ink.y1 - ink.y0 + 2 * pad);
-  Canvas mask(art.width(), art.height());
+  Vec shadow = shadowOffsetOf(style);
+  int pad = static_cast<int>(std::ceil(outlineOf(style))) + 1 +
+            static_cast<int>(std::ceil(std::max(std::fabs(shadow.x), std::fabs(shadow.y))));
+  Canvas mask(ink.x1 - ink.x0 + 2 * pad, ink.y1 - ink.y0 + 2 * pad);
   mask.compose(g.mask, pad - ink.x0, pad - ink.y0);
-  Paint paint(style.fill, palette,
-              Box{0, -1.f * (ink.y0 - pad), 1,
-                  static_cast<float>(metricsOf(*style.face, style.size).height) - (ink.y0 - pad)});
-  Canvas coloured(art.width(), art.height());
-  for (int y = 0; y < art.height(); ++y) {
-    for (int x = 0; x < art.width(); ++x)
-      coloured.at(x, y) = paint.at({x + 0.5f, y + 0.5f}) * mask.at(x, y).a;
-  }
-  if (style.outline) {
-    Canvas ring = dilatedMask(mask, outline, palette.colour(style.outline->at("color")));
-    ring.compose(coloured, 0, 0);
-    coloured = std::move(ring);
-  }
-  if (style.shadow) {
-    art.compose(tinted(coloured, palette.colour(style.shadow->at("color"))), static_cast<int>(shadowOffset.x),
-                static_cast<int>(shadowOffset.y));
-  }
-  art.compose(coloured, 0, 0);
-  out.image = std::move(art);
+  out.image = styledGlyph(mask, static_cast<float>(pad - ink.y0), style, palette);
   out.xOffset = ink.x0 - pad - g.penX;
   out.yOffset = ink.y0 - pad;
   return out;
@@ -82,44 +101,49 @@ std::vector<std::tuple<char32_t, char32_t, int>> kerningPairs(const std::u32stri
   return pairs;
 }
 
+std::vector<std::string> fontOutputs(const std::string& path) {
+  return {path, path.substr(0, path.size() - 4) + "_0.png"};
+}
+
+std::vector<FntGlyph> drawGlyphs(const std::u32string& glyphs, const FontStyle& style, const Palette& palette,
+                                 const std::string& path) {
+  std::vector<FntGlyph> drawn;
+  for (char32_t c : glyphs) {
+    if (!hasGlyph(*style.face, style.size, c)) {
+      throw std::runtime_error(path + ": the face has no glyph for \"" + encodeUtf8(std::u32string(1, c)) +
+                               "\"");
+    }
+    drawn.push_back(drawGlyph(c, style, palette));
+  }
+  return drawn;
+}
+
+// One page per font: it is widened until every glyph fits.
+Canvas packOnePage(std::vector<FntGlyph>& glyphs, const std::string& path) {
+  std::vector<Canvas> pages = packGlyphs(glyphs, kPageWidth, kMaxPageHeight, kPadding);
+  for (int width = kPageWidth * 2; pages.size() > 1 && width <= 4096; width *= 2) {
+    pages = packGlyphs(glyphs, width, kMaxPageHeight * 2, kPadding);
+  }
+  if (pages.size() > 1) throw std::runtime_error(path + ": too many glyphs for one page");
+  return pages.front();
+}
+
 void writeFont(const json& spec, const std::u32string& glyphs, const Faces& faces, const Palette& palette,
                const JobEnv& env) {
   std::string path = spec.at("path").get<std::string>();
   FontStyle style{&faces.get(spec.value("face", "sans-bold")), spec.at("size").get<int>(),
                   spec.value("fill", json("#ffffff")), spec.contains("outline") ? &spec["outline"] : nullptr,
                   spec.contains("shadow") ? &spec["shadow"] : nullptr};
-  std::vector<FntGlyph> drawn;
-  for (char32_t c : glyphs) {
-    if (!hasGlyph(*style.face, style.size, c)) {
-      throw std::runtime_error(path + ": the face has no glyph for U+" +
-                               std::to_string(static_cast<unsigned>(c)));
-    }
-    drawn.push_back(drawGlyph(c, style, palette));
-  }
-  // One page per font: widen it until every glyph fits.
-  int pageWidth = kPageWidth;
-  std::vector<Canvas> pages = packGlyphs(drawn, pageWidth, kMaxPageHeight, kPadding);
-  while (pages.size() > 1 && pageWidth < 4096)
-    pages = packGlyphs(drawn, pageWidth *= 2, kMaxPageHeight * 2, kPadding);
-  if (pages.size() > 1) throw std::runtime_error(path + ": too many glyphs for one page");
-  std::string stem = path.substr(0, path.size() - 4);
-  std::string folder = path.find('/') == std::string::npos ? "" : path.substr(0, path.rfind('/') + 1);
-  std::vector<std::string> pageFiles;
-  int pageHeight = 0;
-  for (size_t i = 0; i < pages.size(); ++i) {
-    pageFiles.push_back(stem.substr(folder.size()) + "_" + std::to_string(i) + ".png");
-    savePng(pages[i], env.output(folder + pageFiles.back()));
-    pageHeight = std::max(pageHeight, pages[i].height());
-  }
+  std::vector<FntGlyph> drawn = drawGlyphs(glyphs, style, palette, path);
+  Canvas page = packOnePage(drawn, path);
+  std::string pagePath = fontOutputs(path)[1];
+  std::string pageFile = pagePath.substr(pagePath.rfind('/') + 1);  // beside the .fnt
+  savePng(page, env.output(pagePath));
   FontMetrics metrics = metricsOf(*style.face, style.size);
   FntHeader header{spec.value("face", "sans-bold"), style.size, metrics.lineSkip, metrics.ascent,
-                   style.outline ? static_cast<int>(std::ceil(style.outline->at("width").get<float>())) : 0};
-  writeFileAtomically(env.output(path),
-                      fntText(header, drawn, pageFiles, kerningPairs(glyphs, style), pageWidth, pageHeight));
-}
-
-std::vector<std::string> fontOutputs(const std::string& path) {
-  return {path, path.substr(0, path.size() - 4) + "_0.png"};
+                   static_cast<int>(std::ceil(outlineOf(style)))};
+  writeFileAtomically(env.output(path), fntText(header, drawn, {pageFile}, kerningPairs(glyphs, style),
+                                                page.width(), page.height()));
 }
 
 }  // namespace

@@ -123,34 +123,23 @@ std::vector<std::string> runJobs(const std::vector<const Job*>& jobs, const fs::
   return errors;
 }
 
-BuildReport build(const BuildOptions& given) {
-  BuildOptions options = given;
+namespace {
+
+BuildOptions absoluteOptions(BuildOptions options) {
   options.content = fs::absolute(options.content);
   options.out = fs::absolute(options.out);
-  if (!options.state.empty()) options.state = fs::absolute(options.state);
-  Content content = loadContent(options.content);
-  std::vector<Job> jobs = collectAllJobs(content);
-  fs::path stateFile = options.state.empty() ? fs::path(options.out.string() + ".state") : options.state;
-  State state = options.force ? State{} : readState(stateFile);
+  options.state =
+      options.state.empty() ? fs::path(options.out.string() + ".state") : fs::absolute(options.state);
+  return options;
+}
 
-  BuildReport report;
-  fs::create_directories(options.out);
-  report.filesRemoved = removeStaleOutputs(readState(stateFile), jobs, options.out);
-  State next;
-  std::vector<const Job*> pending;
-  for (const Job& job : jobs) {
-    if (isUpToDate(job, state, options.out)) {
-      ++report.upToDate;
-      next[job.name] = state[job.name];
-    } else {
-      pending.push_back(&job);
-    }
-  }
-  fs::path scratchRoot = stateFile.parent_path() / (stateFile.filename().string() + ".scratch");
+// Runs the jobs that are not up to date; records each success in `next` and in the report.
+void runPending(const std::vector<const Job*>& pending, const BuildOptions& options, State& next,
+                BuildReport& report) {
+  fs::path scratchRoot = options.state.parent_path() / (options.state.filename().string() + ".scratch");
   std::vector<std::string> errors = runJobs(pending, options.out, scratchRoot, options.threads);
   std::error_code ignored;
   fs::remove_all(scratchRoot, ignored);
-
   for (size_t i = 0; i < pending.size(); ++i) {
     if (!errors[i].empty()) {
       report.failures.push_back(errors[i]);
@@ -160,7 +149,30 @@ BuildReport build(const BuildOptions& given) {
     ++report.jobsRun;
     report.filesWritten += static_cast<int>(pending[i]->outputs.size());
   }
-  writeState(stateFile, next);
+}
+
+}  // namespace
+
+BuildReport build(const BuildOptions& given) {
+  BuildOptions options = absoluteOptions(given);
+  std::vector<Job> jobs = collectAllJobs(loadContent(options.content));
+  State remembered = readState(options.state);
+  State state = options.force ? State{} : remembered;
+  BuildReport report;
+  fs::create_directories(options.out);
+  report.filesRemoved = removeStaleOutputs(remembered, jobs, options.out);
+  State next;
+  std::vector<const Job*> pending;
+  for (const Job& job : jobs) {
+    if (!isUpToDate(job, state, options.out)) {
+      pending.push_back(&job);
+      continue;
+    }
+    ++report.upToDate;
+    next[job.name] = state[job.name];
+  }
+  runPending(pending, options, next, report);
+  writeState(options.state, next);
   return report;
 }
 
