@@ -6,8 +6,9 @@
 //    and the Android back key are the back key.
 //  - Minimising or the system sending the app to the background is engine.enterBackground(); restoring or
 //    coming back is enterForeground(). While in the background no frames are stepped or drawn.
-//  - Frames step at a fixed 60 a second and are paced (vsync where there is one, else a sleep), so an idle
-//    screen does not spin a core. An alert's answer reaches the game on the frame after it was given.
+//  - Frames step at a fixed 60 a second and are paced (vsync where there is one, else a sleep); a frame that
+//    would look exactly like the one on screen is not drawn again, so an idle screen does not spin a core.
+//  - An alert's answer reaches the game on the frame after it was given.
 //  - The run ends when the game asks to end or the window is closed.
 
 #include <filesystem>

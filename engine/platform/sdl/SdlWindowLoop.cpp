@@ -127,6 +127,7 @@ void WindowLoop::handlePointer(const SDL_Event& e) {
 void WindowLoop::handleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: updateMapping(); break;
+    case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: goToBackground(); break;
     case SDL_WINDOWEVENT_RESTORED: comeToForeground(); break;
     default: break;
@@ -179,6 +180,7 @@ void WindowLoop::updateMapping() {
   SDL_GetRendererOutputSize(renderer_, &pw, &ph);
   mapping_ = ScreenMapping(engine_->designSize(), {static_cast<float>(pw), static_cast<float>(ph)});
   canvas_->setMapping(mapping_);
+  redraw_ = true;
 }
 
 void WindowLoop::goToBackground() {
@@ -190,6 +192,7 @@ void WindowLoop::goToBackground() {
 void WindowLoop::comeToForeground() {
   if (!background_) return;
   background_ = false;
+  redraw_ = true;
   engine_->enterForeground();
 }
 
@@ -208,10 +211,15 @@ void WindowLoop::stepDueFrames() {
 }
 
 void WindowLoop::drawFrame() {
+  next_.clear();
+  engine_->draw(next_);
+  alerts_->dialog().draw(next_, assets_);
+  if (!redraw_ && next_.sameAs(shown_)) return;  // the screen already shows this frame
   canvas_->clear();
-  engine_->draw(*canvas_);
-  alerts_->dialog().draw(*canvas_, assets_);
+  next_.replay(*canvas_);
   SDL_RenderPresent(renderer_);
+  std::swap(shown_, next_);
+  redraw_ = false;
 }
 
 void WindowLoop::waitForNextFrame() {

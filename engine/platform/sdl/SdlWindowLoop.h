@@ -12,6 +12,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Start.h"
+#include "engine/platform/sdl/DrawRecord.h"
 #include "engine/platform/sdl/FileAssets.h"
 #include "engine/platform/sdl/SdlAlerts.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -68,6 +69,8 @@ class WindowLoop {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Application> app_;
   std::ofstream trace_;
+  DrawRecord shown_, next_;  // the frame on screen, and the one just drawn
+  bool redraw_ = true;        // the window lost what it showed (resized, exposed)
   std::optional<Pointer> pointer_;
   bool quit_ = false;
   bool background_ = false;
