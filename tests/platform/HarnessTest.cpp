@@ -12,6 +12,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/input/Button.h"
 #include "engine/platform/headless/TestHarness.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
 using namespace std::chrono_literals;
@@ -160,4 +161,20 @@ TEST(Harness, ReadsARealResourceTreeNamedByTheSearchFolderRes) {
     EXPECT_EQ(h.engine().assets().readText("notes.txt"), "hello");
   }
   std::filesystem::remove_all(parent);
+}
+
+TEST(Harness, EachHarnessReadsBitmapFontsThroughItsOwnAssets) {
+  const std::string font =
+      "common lineHeight=10 base=8 pages=1\npage id=0 file=\"f.png\"\n"
+      "char id=65 x=0 y=0 width=5 height=5 xoffset=0 yoffset=0 xadvance=6 page=0\n";
+  {
+    TestHarness first;
+    first.assets().setText("f.fnt", font);
+    first.show(std::make_unique<engine::Scene>("a"));
+    EXPECT_EQ(first.scene()->add<engine::BitmapLabel>("f.fnt", "AA").contentSize().width, 12);
+  }
+  TestHarness second;  // no such font here
+  second.show(std::make_unique<engine::Scene>("b"));
+  EXPECT_TRUE(second.scene()->add<engine::BitmapLabel>("f.fnt", "AA").contentSize().empty());
+  EXPECT_EQ(second.logLines().back(), "missing font: f.fnt");
 }
