@@ -110,7 +110,7 @@ class CardSoundJobs {
       add(path, {"word", row.chinese, row.pinyin},
           [row](const std::string& p, const JobEnv& env) { speak(chineseSpoken(row, env), kChinese, p, env); });
     } else {
-      throw std::runtime_error("picture sound " + key + ": not call:, note: or word: " + sound);
+      throw std::runtime_error("picture sound " + key + ": neither call:, note: nor word: " + sound);
     }
   }
 

@@ -1,0 +1,71 @@
+// The card module of the resource build: voices and picture sounds made from the card rows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Build.h"
+#include "Files.h"
+#include "Generators.h"
+
+namespace resgen {
+namespace {
+
+// A content folder with only the card tables the sound module reads.
+class CardSounds : public testing::Test {
+ protected:
+  CardSounds() : root_(std::filesystem::temp_directory_path() / ("card-sounds-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "content/cards");
+    write("cards/extra-sounds.tsv", "9-9\tcall:mōu mōu\n");
+    write("cards/instruments.json", R"({"bell": ["synth", "0.3", "sine", "880", "fade", "h", "0", "0.3", "0.2"]})");
+  }
+  ~CardSounds() override { std::filesystem::remove_all(root_); }
+
+  void write(const std::string& file, const std::string& text) {
+    std::ofstream(root_ / "content" / file) << text;
+  }
+  Content content() const { return {root_ / "content", "test"}; }
+  std::string built(const std::string& path) const { return readFile(root_ / "out" / path); }
+
+  // Runs every card sound job; returns the failures.
+  std::vector<std::string> buildSounds() {
+    std::vector<Job> jobs = collectCardSoundJobs(content());
+    std::vector<const Job*> all;
+    for (const Job& job : jobs) all.push_back(&job);
+    std::vector<std::string> failures;
+    for (const std::string& message : runJobs(all, root_ / "out", root_ / "scratch", 4)) {
+      if (!message.empty()) failures.push_back(message);
+    }
+    return failures;
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(CardSounds, AWordThatEspeakMisreadsIsSpokenFromItsPinyin) {
+  // espeak-ng reads 茄 as jiā; the card says qié.
+  write("cards/cards.tsv",
+        "1\t1-1\t茄子\tqié zi\teggplant\t🍆\tword\n"
+        "2\t1-2\tqié zi\tqié zi\teggplant\t🍆\tword\n"
+        "3\t1-3\t茄子\t茄子\teggplant\t🍆\tnote:bell\n");
+  ASSERT_EQ(buildSounds(), std::vector<std::string>{});
+  EXPECT_EQ(built("studio/Chinese_sound/1-1.mp3"), built("studio/Chinese_sound/1-2.mp3"));
+  EXPECT_NE(built("studio/Chinese_sound/1-1.mp3"), built("studio/Chinese_sound/1-3.mp3"));
+  EXPECT_EQ(built("studio/animal_sound/1-1.mp3"), built("studio/Chinese_sound/1-1.mp3"));  // the word again
+  EXPECT_NE(built("studio/pingying_sound/1-1.mp3"), built("studio/Chinese_sound/1-1.mp3"));  // slower
+  for (const char* made :
+       {"studio/english_sound/1-1.mp3", "studio/animal_sound/1-3.mp3", "studio/animal_sound/9-9.mp3"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(root_ / "out" / made)) << made;
+  }
+}
+
+TEST_F(CardSounds, RefusesASoundItCannotMake) {
+  for (const char* sound : {"note:harp", "honk", "call"}) {
+    write("cards/cards.tsv", std::string("1\t1-1\t狗\tgǒu\tdog\t🐕\t") + sound + "\n");
+    EXPECT_THROW(collectCardSoundJobs(content()), std::runtime_error) << sound;
+  }
+}
+
+}  // namespace
+}  // namespace resgen
