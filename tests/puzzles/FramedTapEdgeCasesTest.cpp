@@ -1,12 +1,15 @@
 // The framed tap choice members whose own rules need more than a walk through their choices: the touch
 // layer of 4-10, the horn of 3-6 and 3-7, the pictures of 5-9 that take no touch, the puzzles that show one
-// screen with another right answer, and the points that follow the screen's centre.
+// screen with another right answer, the points that follow the screen's centre, and the choice handler that
+// level 1 keeps for 1-2.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "FramedTapFixture.h"
+#include "app/scenes/game1.h"
+#include "config.h"
 
 using namespace framedtaptest;
 
@@ -214,3 +217,17 @@ INSTANTIATE_TEST_SUITE_P(FramedTap, EveryMemberOnAWideScreen, ::testing::ValuesI
                          });
 
 }  // namespace
+
+// --- 1-2: the level keeps the choice handler of its latest build.
+
+TEST(MovingHighlight, TheLevelsChoiceHandlerTapsAChoiceAndDoesNothingOnceItsPuzzleIsGone) {
+  FramedTapFixture f{framedtap::member(1, 2)};
+  auto& level = dynamic_cast<game1&>(f.lh().frame());
+  f.actAndMark([&] { f.h().dispatch([&] { level.button_game2(5); }); });
+  f.runUntil(5);  // the star award, and 4 s later the next puzzle
+  EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {0, kRight}, {1, kStar}}));
+  ASSERT_EQ(config::game_int_shut, 3);
+  f.mark();
+  f.h().dispatch([&] { level.button_game2(1); });
+  EXPECT_TRUE(f.played().empty());
+}
