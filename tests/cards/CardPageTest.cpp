@@ -1,5 +1,6 @@
-// The card page: pages per category, the card remembered per category and opened silently, circular turns with
-// their directions, the arrow lock, and the card voice that each new voice stops and that outlives the page.
+// The card page: pages per category, the card remembered per category and opened silently, circular turns
+// with their directions, the arrow lock, and the card voice that each new voice stops and that outlives the
+// page.
 
 #include <chrono>
 
@@ -126,7 +127,8 @@ TEST_P(ArrowLock, TwoTapsWithinHalfASecondTurnOneCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SameAndBothArrows, ArrowLock,
-                         ::testing::Values(std::pair{true, true}, std::pair{false, false}, std::pair{true, false}));
+                         ::testing::Values(std::pair{true, true}, std::pair{false, false},
+                                           std::pair{true, false}));
 
 TEST_F(CardPage, EachWordSpeaksItsOwnVoiceAndStopsThePreviousOne) {
   showCardPage(3);

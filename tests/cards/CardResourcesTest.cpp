@@ -18,7 +18,8 @@ class CardSounds : public testing::Test {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "content/cards");
     write("cards/extra-sounds.tsv", "9-9\tcall:mōu mōu\n");
-    write("cards/instruments.json", R"({"bell": ["synth", "0.3", "sine", "880", "fade", "h", "0", "0.3", "0.2"]})");
+    write("cards/instruments.json",
+          R"({"bell": ["synth", "0.3", "sine", "880", "fade", "h", "0", "0.3", "0.2"]})");
   }
   ~CardSounds() override { std::filesystem::remove_all(root_); }
 
@@ -52,7 +53,7 @@ TEST_F(CardSounds, AWordThatEspeakMisreadsIsSpokenFromItsPinyin) {
   ASSERT_EQ(buildSounds(), std::vector<std::string>{});
   EXPECT_EQ(built("studio/Chinese_sound/1-1.mp3"), built("studio/Chinese_sound/1-2.mp3"));
   EXPECT_NE(built("studio/Chinese_sound/1-1.mp3"), built("studio/Chinese_sound/1-3.mp3"));
-  EXPECT_EQ(built("studio/animal_sound/1-1.mp3"), built("studio/Chinese_sound/1-1.mp3"));  // the word again
+  EXPECT_EQ(built("studio/animal_sound/1-1.mp3"), built("studio/Chinese_sound/1-1.mp3"));    // the word again
   EXPECT_NE(built("studio/pingying_sound/1-1.mp3"), built("studio/Chinese_sound/1-1.mp3"));  // slower
   for (const char* made :
        {"studio/english_sound/1-1.mp3", "studio/animal_sound/1-3.mp3", "studio/animal_sound/9-9.mp3"}) {

@@ -16,9 +16,10 @@ void giveImageSizes(engine::FakeAssets& assets) {
       assets.setImageSize(cards::cardPicturePath(c, v), kCardPictureSize);
     }
   }
-  for (const char* arrow : {"Windos/home/left1.png", "Windos/home/right1.png"}) assets.setImageSize(arrow, {60, 80});
-  for (const char* control : {"Windos/home/page_up1.png", "Windos/home/horn1.png", "Windos/home/horn3.png",
-                              "shut/quit.png"}) {
+  for (const char* arrow : {"Windos/home/left1.png", "Windos/home/right1.png"})
+    assets.setImageSize(arrow, {60, 80});
+  for (const char* control :
+       {"Windos/home/page_up1.png", "Windos/home/horn1.png", "Windos/home/horn3.png", "shut/quit.png"}) {
     assets.setImageSize(control, {70, 70});
   }
   for (const char* backdrop : {"Windos/home/bg.png", "Windos/home/bg2.png", "Windos/home/book.png"}) {
@@ -33,8 +34,8 @@ void giveImageSizes(engine::FakeAssets& assets) {
 void giveCardSounds(engine::FakeAssets& assets) {
   for (int c = 1; c <= cards::kCategoryCount; ++c) {
     for (int v = 1; v <= cards::cardRange(c).cards; ++v) {
-      for (std::string_view folder : {cards::kPinyinVoices, cards::kChineseVoices, cards::kEnglishVoices,
-                                      cards::kPictureSounds}) {
+      for (std::string_view folder :
+           {cards::kPinyinVoices, cards::kChineseVoices, cards::kEnglishVoices, cards::kPictureSounds}) {
         assets.addSound(std::string(folder) + cards::cardSoundName(c, v));
       }
     }
@@ -54,7 +55,8 @@ CardsTest::CardsTest() {
 void CardsTest::restart() {
   config::resetGlobals();
   float w = h.designWidth();
-  config::image_postion = {{39, 329}, {w - 39, 329}, {50, 50}, {w - 50, -48}, {w - 40, 600}};  // as the splash sets them
+  config::image_postion = {
+      {39, 329}, {w - 39, 329}, {50, 50}, {w - 50, -48}, {w - 40, 600}};  // as the splash sets them
 }
 
 void CardsTest::showCarousel(int category) {

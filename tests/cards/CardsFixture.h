@@ -17,7 +17,8 @@
 
 namespace cardstest {
 
-inline constexpr engine::Size kCategoryButtonSize{260, 300};  // 234 wide at 0.9: neighbours reach the zone edge
+inline constexpr engine::Size kCategoryButtonSize{260,
+                                                  300};  // 234 wide at 0.9: neighbours reach the zone edge
 inline constexpr engine::Size kCardPictureSize{240, 270};
 
 class TestApp : public engine::Application {

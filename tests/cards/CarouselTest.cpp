@@ -51,10 +51,18 @@ class Turns : public Carousel, public ::testing::WithParamInterface<TurnCase> {
  protected:
   void perform(Gesture g) {
     switch (g) {
-      case Gesture::LeftArrow: tapLeftArrow(); break;
-      case Gesture::RightArrow: tapRightArrow(); break;
-      case Gesture::SwipeLeft: h.drag({cx(), 320}, {cx() - 200, 320}); break;
-      case Gesture::SwipeRight: h.drag({cx(), 320}, {cx() + 200, 320}); break;
+      case Gesture::LeftArrow:
+        tapLeftArrow();
+        break;
+      case Gesture::RightArrow:
+        tapRightArrow();
+        break;
+      case Gesture::SwipeLeft:
+        h.drag({cx(), 320}, {cx() - 200, 320});
+        break;
+      case Gesture::SwipeRight:
+        h.drag({cx(), 320}, {cx() + 200, 320});
+        break;
     }
   }
 };
@@ -201,8 +209,9 @@ TEST_P(TapZone, OpensTheTappedCategoryOnlyInsideTheZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, TapZone,
-                         ::testing::Values(TapCase{0, 1}, TapCase{-300, 12}, TapCase{300, 2}, TapCase{-348, 12},
-                                           TapCase{346, 2}, TapCase{-349, 0}, TapCase{347, 0}));
+                         ::testing::Values(TapCase{0, 1}, TapCase{-300, 12}, TapCase{300, 2},
+                                           TapCase{-348, 12}, TapCase{346, 2}, TapCase{-349, 0},
+                                           TapCase{347, 0}));
 
 TEST_F(Carousel, ATapAfterATurnOpensTheNewCentreCategory) {
   showCarousel(12);

@@ -1,7 +1,7 @@
 // CardPictures: the pictures made from the card rows: one card picture per row (its art with its Chinese word
-// under it), the twelve category buttons of the study carousel (the art of one card, large) and the two titles
-// of each category. The looks are the templates of content/cards/style.json; the art of a row is its emoji or
-// a drawing of content/cards/drawings.json, in a box of kArtSize.
+// under it), the twelve category buttons of the study carousel (the art of one card, large) and the two
+// titles of each category. The looks are the templates of content/cards/style.json; the art of a row is its
+// emoji or a drawing of content/cards/drawings.json, in a box of kArtSize.
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -52,7 +52,8 @@ json artOf(const CardRow& row, const std::map<std::string, json>& drawings) {
 std::string pictureName(int picture) { return "Windos/home/study/" + std::to_string(picture) + ".png"; }
 
 json cardRecipe(const CardRow& row, const json& art) {
-  return {{"use", "card"}, {"path", pictureName(row.picture)}, {"with", {{"word", row.chinese}, {"art", art}}}};
+  return {
+      {"use", "card"}, {"path", pictureName(row.picture)}, {"with", {{"word", row.chinese}, {"art", art}}}};
 }
 
 json categoryWith(const CardCategory& category) {
@@ -66,7 +67,8 @@ json categoryWith(const CardCategory& category) {
 std::vector<json> categoryRecipes(const CardCategory& category, const std::map<int, json>& artByPicture) {
   auto art = artByPicture.find(category.buttonPicture);
   if (art == artByPicture.end()) {
-    throw std::runtime_error("cards/categories.tsv: no card has picture " + std::to_string(category.buttonPicture));
+    throw std::runtime_error("cards/categories.tsv: no card has picture " +
+                             std::to_string(category.buttonPicture));
   }
   json with = categoryWith(category);
   json buttonWith = with;

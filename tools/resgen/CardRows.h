@@ -16,8 +16,8 @@ struct CardRow {
   std::string chinese;  // the word
   std::string pinyin;   // with tone marks
   std::string english;
-  std::string art;      // an emoji, or "draw:NAME" for a drawing of content/cards/drawings.json
-  std::string sound;    // "call:PINYIN", "note:INSTRUMENT" or "word"
+  std::string art;    // an emoji, or "draw:NAME" for a drawing of content/cards/drawings.json
+  std::string sound;  // "call:PINYIN", "note:INSTRUMENT" or "word"
 };
 
 struct CardCategory {
@@ -25,7 +25,7 @@ struct CardCategory {
   std::string word;     // the file stem of its titles: Windos/home/<word>.png and <word>1.png
   std::string chinese;  // its name on the titles and the button
   std::string english;
-  std::string colour;   // a palette colour that has a "Dark" partner
+  std::string colour;     // a palette colour that has a "Dark" partner
   int buttonPicture = 0;  // the button Windos/home/<n>.png shows the art of card picture n
 };
 

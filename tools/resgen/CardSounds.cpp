@@ -36,8 +36,15 @@ constexpr int kVoiceBitrate = 48;
 constexpr int kNoteBitrate = 96;
 
 Command espeak(const Speech& speech, const std::filesystem::path& textFile) {
-  return {"espeak-ng", "-v", speech.voice, "-s", std::to_string(speech.speed), "-p", std::to_string(speech.pitch),
-          "-f", textFile.string()};
+  return {"espeak-ng",
+          "-v",
+          speech.voice,
+          "-s",
+          std::to_string(speech.speed),
+          "-p",
+          std::to_string(speech.pitch),
+          "-f",
+          textFile.string()};
 }
 
 void speak(const std::string& text, const Speech& speech, const std::string& path, const JobEnv& env) {
@@ -88,7 +95,9 @@ class CardSoundJobs {
     add("studio/pingying_sound/" + row.key + ".mp3", {"pinyin", row.pinyin},
         [row](const std::string& path, const JobEnv& env) { speak(row.pinyin, kPinyin, path, env); });
     add("studio/Chinese_sound/" + row.key + ".mp3", {"chinese", row.chinese, row.pinyin},
-        [row](const std::string& path, const JobEnv& env) { speak(chineseSpoken(row, env), kChinese, path, env); });
+        [row](const std::string& path, const JobEnv& env) {
+          speak(chineseSpoken(row, env), kChinese, path, env);
+        });
     add("studio/english_sound/" + row.key + ".mp3", {"english", row.english},
         [row](const std::string& path, const JobEnv& env) { speak(row.english, kEnglish, path, env); });
     addPictureSound(row.key, row.sound, &row);
@@ -99,16 +108,19 @@ class CardSoundJobs {
     std::string path = "studio/animal_sound/" + key + ".mp3";
     if (sound.rfind("call:", 0) == 0) {
       std::string call = sound.substr(5);
-      add(path, {"call", call}, [call](const std::string& p, const JobEnv& env) { speak(call, kCall, p, env); });
+      add(path, {"call", call},
+          [call](const std::string& p, const JobEnv& env) { speak(call, kCall, p, env); });
     } else if (sound.rfind("note:", 0) == 0) {
       std::string name = sound.substr(5);
       if (!instruments_.contains(name)) throw std::runtime_error("cards/instruments.json has no " + name);
       json sox = instruments_[name];
-      add(path, {"note", sox.dump()}, [sox](const std::string& p, const JobEnv& env) { synthesise(sox, p, env); });
+      add(path, {"note", sox.dump()},
+          [sox](const std::string& p, const JobEnv& env) { synthesise(sox, p, env); });
     } else if (sound == "word" && card) {
       CardRow row = *card;
-      add(path, {"word", row.chinese, row.pinyin},
-          [row](const std::string& p, const JobEnv& env) { speak(chineseSpoken(row, env), kChinese, p, env); });
+      add(path, {"word", row.chinese, row.pinyin}, [row](const std::string& p, const JobEnv& env) {
+        speak(chineseSpoken(row, env), kChinese, p, env);
+      });
     } else {
       throw std::runtime_error("picture sound " + key + ": neither call:, note: nor word: " + sound);
     }
@@ -124,8 +136,10 @@ class CardSoundJobs {
     Hasher key;
     key.field("card sound").field(content_.generatorKey).field(tools_);
     for (const std::string& part : source) key.field(part);
-    jobs_.push_back({"card sound " + path, {path}, key.hex(),
-                     [path, make = std::move(make)](const JobEnv& env) { make(path, env); }});
+    jobs_.push_back(
+        {"card sound " + path, {path}, key.hex(), [path, make = std::move(make)](const JobEnv& env) {
+           make(path, env);
+         }});
   }
 
   const Content& content_;
@@ -140,7 +154,8 @@ std::vector<Job> collectCardSoundJobs(const Content& content) {
   if (!hasCards(content)) return {};
   CardSoundJobs jobs(content);
   for (const CardRow& row : readCardRows(content)) jobs.addCard(row);
-  for (const ExtraSound& extra : readExtraSounds(content)) jobs.addPictureSound(extra.key, extra.sound, nullptr);
+  for (const ExtraSound& extra : readExtraSounds(content))
+    jobs.addPictureSound(extra.key, extra.sound, nullptr);
   return jobs.take();
 }
 

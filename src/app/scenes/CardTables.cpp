@@ -10,7 +10,8 @@ namespace cards {
 
 namespace {
 void checkCategory(int category) {
-  if (category < 1 || category > kCategoryCount) throw engine::Error("no card category " + std::to_string(category));
+  if (category < 1 || category > kCategoryCount)
+    throw engine::Error("no card category " + std::to_string(category));
 }
 }  // namespace
 

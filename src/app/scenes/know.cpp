@@ -23,15 +23,16 @@ namespace {
 
 constexpr engine::Size kPageSize{260, 290};
 constexpr engine::Color kBlack{0, 0, 0, 1};
-const engine::ButtonImages images_top{"Windos/home/frame5.png", "Windos/home/frame5_1.png", "Windos/home/frame5.png"};
+const engine::ButtonImages images_top{"Windos/home/frame5.png", "Windos/home/frame5_1.png",
+                                      "Windos/home/frame5.png"};
 const engine::ButtonImages images_middle{"Windos/home/frame6.png", "Windos/home/frame6_1.png",
                                          "Windos/home/frame6.png"};
 const engine::ButtonImages& images_bottom = images_top;
 
 int& rememberedCard(int category) {
   static const std::array<int*, cards::kCategoryCount> remembered = {
-      &config::know_int1, &config::know_int2, &config::know_int3,  &config::know_int4,
-      &config::know_int5, &config::know_int6, &config::know_int7,  &config::know_int8,
+      &config::know_int1, &config::know_int2,  &config::know_int3,  &config::know_int4,
+      &config::know_int5, &config::know_int6,  &config::know_int7,  &config::know_int8,
       &config::know_int9, &config::know_int10, &config::know_int11, &config::know_int12,
   };
   cards::cardRange(category);  // a category that does not exist is an error
@@ -133,7 +134,8 @@ engine::Button& know::addWordButton(const engine::ButtonImages& images, float y,
                                     std::string_view folder) {
   auto& button = add<engine::Button>(images);
   button.setPosition(cx() + 217, y);
-  for (auto state : {engine::ButtonState::Normal, engine::ButtonState::Pressed, engine::ButtonState::Disabled}) {
+  for (auto state :
+       {engine::ButtonState::Normal, engine::ButtonState::Pressed, engine::ButtonState::Disabled}) {
     button.setLabel(state, font, "");
   }
   button.onClick = [folder](engine::Vec2) {
@@ -145,7 +147,8 @@ engine::Button& know::addWordButton(const engine::ButtonImages& images, float y,
 
 void know::SetButtonLabel() {
   const cards::WordRow& row = cards::wordRow(config::know_int, getInt());
-  for (auto state : {engine::ButtonState::Normal, engine::ButtonState::Pressed, engine::ButtonState::Disabled}) {
+  for (auto state :
+       {engine::ButtonState::Normal, engine::ButtonState::Pressed, engine::ButtonState::Disabled}) {
     bu1->setLabelText(state, std::string(row.pinyin));
     bu2->setLabelText(state, std::string(row.chinese));
     bu3->setLabelText(state, std::string(row.english));

@@ -1,8 +1,9 @@
 #pragma once
 // The card page: the cards of the current category (know_int), one per page of a circular page view, with the
-// card's picture on the left and three word buttons (pinyin, Chinese, English) on the right. A word tap speaks
-// the word, a tap on the picture plays the card's own sound; the arrows and a swipe turn the cards. The card
-// last shown is remembered per category (know_int1 .. know_int12) and the page opens on it, silently.
+// card's picture on the left and three word buttons (pinyin, Chinese, English) on the right. A word tap
+// speaks the word, a tap on the picture plays the card's own sound; the arrows and a swipe turn the cards.
+// The card last shown is remembered per category (know_int1 .. know_int12) and the page opens on it,
+// silently.
 
 #include <string_view>
 
@@ -52,11 +53,11 @@ class know : public engine::Scene {
   static void startCardVoice(std::string_view folder);
 
   engine::PageView* pv1 = nullptr;
-  engine::Button* bu1 = nullptr;  // top: pinyin
-  engine::Button* bu2 = nullptr;  // middle: Chinese
-  engine::Button* bu3 = nullptr;  // bottom: English
+  engine::Button* bu1 = nullptr;    // top: pinyin
+  engine::Button* bu2 = nullptr;    // middle: Chinese
+  engine::Button* bu3 = nullptr;    // bottom: English
   engine::Button* horn3 = nullptr;  // speaker-on button
   engine::Button* horn4 = nullptr;  // speaker-off button
-  bool iskey_left = true;  // arrow lock, shared by both arrows
-  bool diyici = false;     // first-report flag: up once the page view has reported once
+  bool iskey_left = true;           // arrow lock, shared by both arrows
+  bool diyici = false;              // first-report flag: up once the page view has reported once
 };

@@ -208,7 +208,8 @@ void study1::snapBack() {
 }
 
 void study1::openCategory(int category, float x) {
-  // Only the visible part of the window counts; the zone is 349 to the left of the centre and 347 to the right.
+  // Only the visible part of the window counts; the zone is 349 to the left of the centre and 347 to the
+  // right.
   if (!(x > cx() - 349 && x < cx() + 347)) return;
   iskey_click = false;
   config::know_int = category;
