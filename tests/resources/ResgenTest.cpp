@@ -2,7 +2,10 @@
 // reader) and the incremental build.
 #include <fstream>
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#include <array>
 #include <gtest/gtest.h>
 
 #include "Build.h"
@@ -201,6 +204,27 @@ TEST_F(SmallBuild, WritesOnlyWhatChangedAndRemovesWhatNoRecipeMakes) {
   BuildReport last = run();
   EXPECT_EQ(last.filesRemoved, 1);
   EXPECT_FALSE(std::filesystem::exists(root / "res/p/dot_20x10.png"));
+}
+
+TEST_F(SmallBuild, ASilhouettePaintsTheWholeInkInOneColourAndKeepsTheOutline) {
+  writeFileAtomically(root / "content/pictures/a.json",
+                      R"({"pictures": [{"path": "p/shadow_20x10.png", "size": [20, 10], "layers": [
+                          {"shape": "rect", "box": [2, 2, 6, 6], "fill": "#ff0000"},
+                          {"shape": "rect", "box": [12, 2, 6, 6], "fill": "#ff0000", "silhouette": "#000000"}]}]})");
+  run();
+  SDL_Surface* loaded = IMG_Load((root / "res/p/shadow_20x10.png").c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  auto pixel = [&](int x, int y) {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], picture->format, &r, &g, &b, &a);
+    return std::array<int, 4>{r, g, b, a};
+  };
+  EXPECT_EQ(pixel(5, 5), (std::array<int, 4>{255, 0, 0, 255}));  // drawn as it is
+  EXPECT_EQ(pixel(15, 5), (std::array<int, 4>{0, 0, 0, 255}));   // its silhouette
+  EXPECT_EQ(pixel(10, 5)[3], 0);                                  // nothing between
+  SDL_FreeSurface(picture);
 }
 
 TEST_F(SmallBuild, RefusesASizeThatContradictsTheName) {

@@ -225,8 +225,9 @@ Prepared preparePicture(const json& l, const DrawContext& context) {
 struct Effects {
   std::vector<json> shadows;
   const json* outline = nullptr;
+  const json* silhouette = nullptr;  // paints the layer's whole ink in one colour (a shadow shape)
   float opacity = 1;
-  bool any() const { return !shadows.empty() || outline || opacity < 1; }
+  bool any() const { return !shadows.empty() || outline || silhouette || opacity < 1; }
   float margin() const {
     float m = outline ? (*outline).at("width").get<float>() + 2 : 0;
     for (const json& s : shadows)
@@ -244,6 +245,7 @@ Effects effectsOf(const json& l) {
       e.shadows.push_back(l["shadow"]);
   }
   if (l.contains("outline")) e.outline = &l["outline"];
+  if (l.contains("silhouette")) e.silhouette = &l["silhouette"];
   e.opacity = std::clamp(number(l, "opacity", 1), 0.f, 1.f);
   return e;
 }
@@ -259,6 +261,7 @@ void drawWithEffects(Canvas& target, const Prepared& p, const Affine& toCanvas, 
   if (x1 <= x0 || y1 <= y0) return;
   Canvas own(x1 - x0, y1 - y0);
   p.draw(own, toCanvas.then(Affine::translation({-1.f * x0, -1.f * y0})));
+  if (e.silhouette) own = tinted(own, palette.colour(*e.silhouette));
   if (e.outline) {
     Canvas ring =
         dilatedMask(own, (*e.outline).at("width").get<float>(), palette.colour((*e.outline).at("color")));
