@@ -81,6 +81,20 @@ TEST_F(SearchPath, RefusesPathsThatClimbOutOfTheirFolder) {
   }
 }
 
+TEST_F(SearchPath, TakesAbsolutePathsAsTheyAre) {
+  resources.addSearchPath("res/");
+  EXPECT_EQ(resources.resolve((root / "extra/c.png").string()), root / "extra/c.png");
+  EXPECT_EQ(resources.resolve((root / "extra/none.png").string()), std::nullopt);
+}
+
+TEST_F(SearchPath, TheSearchFolderResNamesTheResourceRootWhateverItsOwnName) {
+  resources.setRoot(root / "extra/");
+  resources.addSearchPath("res/");
+  resources.addSearchPath("res/sub");  // other folders stand beside the root
+  EXPECT_EQ(resources.resolve("c.png"), root / "extra/c.png");
+  EXPECT_EQ(resources.resolve("b.png"), root / "res/sub/b.png");
+}
+
 TEST_F(SearchPath, AnEmptyPathIsNoResource) {
   resources.addSearchPath("res/");
   EXPECT_EQ(resources.resolve(""), std::nullopt);
