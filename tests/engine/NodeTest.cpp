@@ -179,7 +179,8 @@ TEST_F(EngineTest, GlobalZDrawsInFrontOfEveryLowerValueAndTiesKeepTreeOrder) {
   front.setGlobalZ(1);
   raised.setGlobalZ(1);
   deep.setGlobalZ(-1);
-  // The child of a raised node keeps global z 0: only the node itself moves.
+  // The child of a raised node keeps global z 0: only the node itself moves. At global z 0 the tree order
+  // stands: "holder" has local z 5, so it comes after "last".
   EXPECT_EQ(drawnTags(scene()),
             (std::vector<std::string>{"deep", "frontChild", "last", "holder", "front", "raised"}));
 }
