@@ -79,9 +79,9 @@ class Audio {
   AudioBackend& backend_;
   const Trace& trace_;
   std::uint64_t lastId_ = 0;
-  SoundHandle music_;                       // the latest music; only its handle reaches the backend
-  std::set<std::uint64_t> effects_;         // effects that may still sound
-  std::set<std::uint64_t> voices_;          // voices that may still sound
+  SoundHandle music_;                // the latest music; only its handle reaches the backend
+  std::set<std::uint64_t> effects_;  // effects that may still sound
+  std::set<std::uint64_t> voices_;   // voices that may still sound
   std::set<std::uint64_t> pausedByPauseAll_;
 };
 

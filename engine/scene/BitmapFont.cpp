@@ -76,7 +76,8 @@ std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::stri
     std::string_view word = line.substr(0, space);
     auto f = fields(space == std::string_view::npos ? std::string_view{} : line.substr(space + 1));
     if (word == "common") {
-      if (!number(f, "lineHeight", font.lineHeight) || !number(f, "base", font.base) || font.lineHeight <= 0) {
+      if (!number(f, "lineHeight", font.lineHeight) || !number(f, "base", font.base) ||
+          font.lineHeight <= 0) {
         return std::nullopt;
       }
       sawCommon = true;

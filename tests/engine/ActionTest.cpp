@@ -89,7 +89,8 @@ TEST_F(ActionTest, BlinkHidesInTheFirstHalfOfEachCycleAndShowsInTheSecond) {
     if (frame % 5 == 0) seen.push_back(node.visible());
   }
   // At 5, 10, ... 60 frames: hidden below 15 and from 30 to 44, shown from 15 to 29 and from 45.
-  EXPECT_EQ(seen, (std::vector<bool>{false, false, true, true, true, false, false, false, true, true, true, true}));
+  EXPECT_EQ(seen,
+            (std::vector<bool>{false, false, true, true, true, false, false, false, true, true, true, true}));
   EXPECT_FALSE(node.hasActions());
 }
 
@@ -112,16 +113,18 @@ TEST_P(BlinkEnding, RestoresTheVisibilityItStartedWith) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, BlinkEnding,
-    ::testing::Values(BlinkEnd{"AtItsEnd",
-                               [](Node&) {
-                                 for (int i = 0; i < 60; ++i) engine::Engine::current().step();
-                               }},
-                      BlinkEnd{"WhenStopped", [](Node& n) { n.stopActions(); }},
-                      BlinkEnd{"WhenReplacedByAnotherBlinkThatEnds",
-                               [](Node& n) { n.run(engine::Blink{0s, 1}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, BlinkEnding,
+                         ::testing::Values(BlinkEnd{"AtItsEnd",
+                                                    [](Node&) {
+                                                      for (int i = 0; i < 60; ++i)
+                                                        engine::Engine::current().step();
+                                                    }},
+                                           BlinkEnd{"WhenStopped", [](Node& n) { n.stopActions(); }},
+                                           BlinkEnd{"WhenReplacedByAnotherBlinkThatEnds",
+                                                    [](Node& n) {
+                                                      n.run(engine::Blink{0s, 1});
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActionTest, BlinkRunsToTheEndAndRestoresVisibility) {
   auto& node = scene().add<Node>();
@@ -157,7 +160,7 @@ TEST_F(ActionTest, ANewActionOnABusyPropertyReplacesItFromTheCurrentValue) {
   node.run(engine::RotateTo{1s, 0});
   advance(0.5s);
   EXPECT_FLOAT_EQ(node.rotation(), 90);  // halfway from 180 back to 0, the first turn forgotten
-  EXPECT_EQ(node.scaleX(), 3);            // the other property kept its own action
+  EXPECT_EQ(node.scaleX(), 3);           // the other property kept its own action
   advance(0.5s);
   EXPECT_EQ(node.rotation(), 0);
 }

@@ -28,8 +28,8 @@ TEST_P(AlertAnswer, IsButtonOneOrElseButtonTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alerts, AlertAnswer,
-                         ::testing::Values(AnswerCase{1, 1}, AnswerCase{2, 2}, AnswerCase{0, 2}, AnswerCase{3, 2},
-                                           AnswerCase{-1, 2}));
+                         ::testing::Values(AnswerCase{1, 1}, AnswerCase{2, 2}, AnswerCase{0, 2},
+                                           AnswerCase{3, 2}, AnswerCase{-1, 2}));
 
 TEST_F(AlertTest, ShowsOneAtATimeAndTheCallbackRunsOnce) {
   ask("first");
@@ -58,8 +58,9 @@ TEST_F(AlertTest, ACallbackMayOpenTheNextAlert) {
 TEST_F(AlertTest, OpeningAndAnsweringAreTraced) {
   ask();
   engine.alerts().answer(2);
-  EXPECT_EQ(events(), (std::vector<std::string>{"scene TestScene", "alert open 退出 | 确定要退出吗？ | YES | NO",
-                                                "alert answer 2"}));
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"scene TestScene", "alert open 退出 | 确定要退出吗？ | YES | NO",
+                                      "alert answer 2"}));
 }
 
 }  // namespace

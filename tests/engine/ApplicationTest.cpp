@@ -152,16 +152,14 @@ void fromSceneConstructorInAHandler(ErrorBoundary& t, Work work) {
   t.runFrames(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(App, ErrorBoundary,
-                         ::testing::Values(BoundaryCase{"DelayedCallback", fromCallback},
-                                           BoundaryCase{"PerFrameUpdate", fromUpdate},
-                                           BoundaryCase{"TouchBegan", fromTouch},
-                                           BoundaryCase{"Click", fromClick}, BoundaryCase{"BackKey", fromKey},
-                                           BoundaryCase{"AlertAnswer", fromAlertAnswer},
-                                           BoundaryCase{"AppEvent", fromAppEvent},
-                                           BoundaryCase{"SceneConstructorCalledFromAHandler",
-                                                        fromSceneConstructorInAHandler}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    App, ErrorBoundary,
+    ::testing::Values(BoundaryCase{"DelayedCallback", fromCallback},
+                      BoundaryCase{"PerFrameUpdate", fromUpdate}, BoundaryCase{"TouchBegan", fromTouch},
+                      BoundaryCase{"Click", fromClick}, BoundaryCase{"BackKey", fromKey},
+                      BoundaryCase{"AlertAnswer", fromAlertAnswer}, BoundaryCase{"AppEvent", fromAppEvent},
+                      BoundaryCase{"SceneConstructorCalledFromAHandler", fromSceneConstructorInAHandler}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationTest, AnErrorInOneListenerStillLetsTheNextRun) {
   bool second = false;

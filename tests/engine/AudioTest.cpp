@@ -54,7 +54,7 @@ class StaleHandle : public AudioTest, public ::testing::WithParamInterface<Stale
 TEST_P(StaleHandle, DoesNothingButIsTraced) {
   const StaleCase& c = GetParam();
   SoundHandle h = c.start(audio());
-  sound.finish(h);  // it ended by itself
+  sound.finish(h);                                            // it ended by itself
   SoundHandle other = audio().playMusic("other.mp3", false);  // a live sound the call must not reach
   EXPECT_EQ(callsOf([&] { c.call(audio(), h); }), Calls{});
   std::string expected = c.traced;
@@ -174,10 +174,11 @@ TEST_F(AudioTest, EveryCallIsTraced) {
   audio().resumeVoice(v);
   audio().stopVoice(v);
   auto n = [](SoundHandle h) { return std::to_string(h.id); };
-  EXPECT_EQ(events(), (Calls{"scene TestScene", "music play m.mp3 loop", "effect play e.wav #" + n(e),
-                             "voice play v.mp3 #" + n(v), "music pause", "music resume", "effect pause #" + n(e),
-                             "effect pause-all", "effect resume-all", "effect stop-all", "voice pause #" + n(v),
-                             "voice resume #" + n(v), "voice stop #" + n(v)}));
+  EXPECT_EQ(events(),
+            (Calls{"scene TestScene", "music play m.mp3 loop", "effect play e.wav #" + n(e),
+                   "voice play v.mp3 #" + n(v), "music pause", "music resume", "effect pause #" + n(e),
+                   "effect pause-all", "effect resume-all", "effect stop-all", "voice pause #" + n(v),
+                   "voice resume #" + n(v), "voice stop #" + n(v)}));
 }
 
 // --- Background

@@ -30,7 +30,9 @@ class Screen : public Scene {
 class DirectorTest : public EngineTest {
  protected:
   DirectorTest() { show(screen("A")); }
-  std::unique_ptr<Screen> screen(std::string name) { return std::make_unique<Screen>(std::move(name), shared); }
+  std::unique_ptr<Screen> screen(std::string name) {
+    return std::make_unique<Screen>(std::move(name), shared);
+  }
   void replace(std::string name, Transition t) { engine.director().replaceScene(screen(std::move(name)), t); }
   Node& touchTarget(Scene& s, int& touches) {
     Node& node = s.addChild(makeBox({0, 0, 960, 640}));

@@ -62,7 +62,8 @@ class EngineTest : public ::testing::Test {
   EngineTest() {
     engine::forgetBitmapFonts();  // fonts come from this test's assets
     engine::setLogSink([this](const std::string& line) { logs.push_back(line); });
-    engine::setErrorHandler([this](const std::string& message, const std::string&) { errors.push_back(message); });
+    engine::setErrorHandler(
+        [this](const std::string& message, const std::string&) { errors.push_back(message); });
     engine.trace().setSink([this](const std::string& line) { traces.push_back(line); });
     show(std::make_unique<engine::Scene>("TestScene"));
   }

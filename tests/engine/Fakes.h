@@ -38,8 +38,8 @@ class FakeAssets : public engine::Assets {
 // Keeps each sound's state as a mixer would: playing, paused, or gone (ended or stopped).
 class RecordingAudio : public engine::AudioBackend {
  public:
-  std::vector<std::string> calls;     // "pause 3", "playVoice 4 a.mp3", ...
-  std::set<std::string> missing;      // voice files that cannot be played
+  std::vector<std::string> calls;      // "pause 3", "playVoice 4 a.mp3", ...
+  std::set<std::string> missing;       // voice files that cannot be played
   std::map<std::uint64_t, bool> live;  // id -> paused
   bool suspended = false;
 

@@ -108,16 +108,14 @@ TEST_P(TurnDirection, FollowsTheDirectionAskedWhateverTheDistanceWrapsIncluded) 
   EXPECT_EQ(reports, (std::vector<int>{c.to}));
 }
 
-INSTANTIATE_TEST_SUITE_P(PageView, TurnDirection,
-                         ::testing::Values(TurnCase{"NextComesInFromTheRight", 1, 2, Direction::Next, {"1", "2"}},
-                                           TurnCase{"NextWrapsFromTheLast", 4, 1, Direction::Next, {"4", "1"}},
-                                           TurnCase{"PreviousComesInFromTheLeft", 3, 2, Direction::Previous,
-                                                    {"2", "3"}},
-                                           TurnCase{"PreviousWrapsFromTheFirst", 1, 4, Direction::Previous,
-                                                    {"4", "1"}},
-                                           TurnCase{"DirectionWinsOverDistance", 1, 3, Direction::Previous,
-                                                    {"3", "1"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    PageView, TurnDirection,
+    ::testing::Values(TurnCase{"NextComesInFromTheRight", 1, 2, Direction::Next, {"1", "2"}},
+                      TurnCase{"NextWrapsFromTheLast", 4, 1, Direction::Next, {"4", "1"}},
+                      TurnCase{"PreviousComesInFromTheLeft", 3, 2, Direction::Previous, {"2", "3"}},
+                      TurnCase{"PreviousWrapsFromTheFirst", 1, 4, Direction::Previous, {"4", "1"}},
+                      TurnCase{"DirectionWinsOverDistance", 1, 3, Direction::Previous, {"3", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageViewTest, AGoToDuringARunningTurnCompletesThatTurnFirst) {
   load(4);

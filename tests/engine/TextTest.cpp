@@ -107,9 +107,7 @@ TEST_F(LabelTest, AMissingFontGivesSizeZeroAndOneLogLine) {
   EXPECT_EQ(logs, (std::vector<std::string>{"missing font: fonts/none.fnt"}));
 }
 
-TEST_F(LabelTest, CharactersTheFontLacksAreSkipped) {
-  EXPECT_EQ(label("a#b").contentSize().width, 20);
-}
+TEST_F(LabelTest, CharactersTheFontLacksAreSkipped) { EXPECT_EQ(label("a#b").contentSize().width, 20); }
 
 TEST_F(LabelTest, GlyphsAreDrawnFromTheirPageOntoTheirPlaces) {
   auto& l = label("ab\nc", TextAlign::Left);
@@ -163,7 +161,8 @@ TEST_P(Wrapping, BreaksCjkAnywhereLatinAtBlanksAndNeverBeforeClosingPunctuation)
   std::vector<char32_t> text(GetParam().text.begin(), GetParam().text.end());
   auto advance = [](char32_t c) { return c < 0x80 ? 10.f : 20.f; };
   std::vector<std::u32string> lines;
-  for (const auto& line : engine::wrapText(text, GetParam().wrap, advance)) lines.emplace_back(line.begin(), line.end());
+  for (const auto& line : engine::wrapText(text, GetParam().wrap, advance))
+    lines.emplace_back(line.begin(), line.end());
   EXPECT_EQ(lines, GetParam().lines);
 }
 
