@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelHarness.h"
+#include "PuzzleTimeline.h"
 #include "app/scenes/puzzles/FramedTap.h"
 
 namespace framedtaptest {
@@ -16,19 +16,9 @@ namespace framedtaptest {
 using namespace std::chrono_literals;
 using leveltest::kFrame;
 
-inline constexpr engine::Size kChoiceSize{120, 120};
-inline constexpr const char* kPick = "studio/xuan.mp3";
-inline constexpr const char* kRight = "studio/dui.mp3";
-inline constexpr const char* kWrong = "studio/cuo3.mp3";
-inline constexpr const char* kStar = "studio/xing.mp3";
+using namespace puzzletest;
 
-// One sound effect started, with its time relative to a mark.
-struct Played {
-  double at;
-  std::string path;
-  friend bool operator==(const Played&, const Played&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const Played& p) { return out << p.at << " " << p.path; }
-};
+inline constexpr engine::Size kChoiceSize{120, 120};
 
 // What a node of the puzzle looks like at one moment: enough to tell that a frame came back home. A node
 // wholly off the screen counts as off screen, wherever it is.
@@ -44,32 +34,20 @@ struct NodeState {
   }
 };
 
-class FramedTapFixture {
+class FramedTapFixture : public PuzzleTimeline {
  public:
   explicit FramedTapFixture(const framedtap::Member& member, engine::Size screen = {960, 640});
 
-  leveltest::LevelHarness& lh() { return lh_; }
-  engine::TestHarness& h() { return lh_.h(); }
-  float cx() const { return lh_.cx(); }
   const framedtap::Member& member() const { return member_; }
-  int errors() { return lh_.frame().errorCount(); }
 
   // Where a child touches choice `n`: its picture, or in the touch layer its frame.
   engine::Vec2 choicePoint(int n) const;
   void press(int n) { h().tap(choicePoint(n)); }
   void pressEvery();
 
-  // Starts a new mark: later `played()` times count from now.
-  void mark();
-  // Does what a child does and marks the moment it ends (its sounds count as played at 0).
-  void actAndMark(const std::function<void()>& action);
   void pressAndMark(int n) {
     actAndMark([&] { press(n); });
   }
-  std::vector<Played> played();
-  // Runs the game until `seconds` after the mark (whole frames; nothing when that time has passed).
-  void runUntil(double seconds);
-  double sinceMark() { return now() - markTime_; }
   // Whether a green frame is shown over the point of choice n and no white frame is.
   bool showsPicked(int n);
 
@@ -77,12 +55,8 @@ class FramedTapFixture {
 
  private:
   void giveImages();
-  double now();
 
   const framedtap::Member& member_;
-  leveltest::LevelHarness lh_;
-  size_t markLine_ = 0;
-  double markTime_ = 0;
 };
 
 }  // namespace framedtaptest

@@ -308,13 +308,6 @@ int choiceCount(const Member& member) {
   return static_cast<int>(member.choices.size());
 }
 
-std::string imagePath(const std::string& pattern, int puzzle) {
-  std::string path = pattern;
-  auto mark = path.find("{P}");
-  if (mark != std::string::npos) path.replace(mark, 3, std::to_string(puzzle));
-  return path;
-}
-
 const std::vector<Member>& members() {
   static const std::vector<Member> rows = [] {
     std::vector<Member> all = membersOfLevelsOneToFour();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Time.h"
@@ -33,14 +34,8 @@ namespace framedtap {
 
 using namespace std::chrono_literals;
 
-// A point whose x is written from the screen's centre cx: x = cx + dx, or -cx + dx for a point parked off
-// the left edge.
-struct At {
-  float dx = 0;
-  float y = 0;
-  float cxSign = 1;
-  engine::Vec2 on(float cx) const { return {cxSign * cx + dx, y}; }
-};
+using puzzles::At;
+using puzzles::imagePath;
 
 // A picture centred on a point. "{P}" in the path stands for the current puzzle's number.
 struct Picture {
@@ -137,7 +132,5 @@ ChoiceHandler framedTap(const Member& member, level::PuzzleContext& level, int r
 
 // The number of choices a child can pick from: the buttons, or the frames of the touch layer.
 int choiceCount(const Member& member);
-// A picture's path with "{P}" replaced by the puzzle number.
-std::string imagePath(const std::string& pattern, int puzzle);
 
 }  // namespace framedtap

@@ -1,0 +1,28 @@
+#pragma once
+// What the puzzle families share to place their pictures: points written from the screen's centre, so that
+// a puzzle keeps its shape on every screen width, and picture paths that carry the puzzle's number.
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace puzzles {
+
+// A point whose x is written from the screen's centre cx: x = cx + dx, or -cx + dx for a point parked off
+// the left edge.
+struct At {
+  float dx = 0;
+  float y = 0;
+  float cxSign = 1;
+  engine::Vec2 on(float cx) const { return {cxSign * cx + dx, y}; }
+};
+
+// A picture's path with "{P}" replaced by the puzzle number.
+inline std::string imagePath(const std::string& pattern, int puzzle) {
+  std::string path = pattern;
+  auto mark = path.find("{P}");
+  if (mark != std::string::npos) path.replace(mark, 3, std::to_string(puzzle));
+  return path;
+}
+
+}  // namespace puzzles

@@ -1,0 +1,58 @@
+#include "PuzzleTimeline.h"
+
+#include <cmath>
+
+namespace puzzletest {
+
+namespace {
+
+bool onScreen(const engine::Rect& box, float width) { return box.right() > 0 && box.left() < width; }
+
+}  // namespace
+
+// Times as the trace writes them, to the millisecond, so that differences are exact.
+double PuzzleTimeline::now() { return std::round(lh_.now() * 1000) / 1000; }
+
+void PuzzleTimeline::mark() {
+  markLine_ = h().trace().size();
+  markTime_ = now();
+}
+
+void PuzzleTimeline::actAndMark(const std::function<void()>& action) {
+  markLine_ = h().trace().size();
+  action();
+  markTime_ = now();
+}
+
+void PuzzleTimeline::runUntil(double seconds) {
+  auto frames = std::llround((seconds - sinceMark()) * engine::kFramesPerSecond);
+  if (frames > 0) h().stepFrames(static_cast<int>(frames));
+}
+
+std::vector<Played> PuzzleTimeline::played() {
+  std::vector<Played> effects;
+  const auto& trace = h().trace();
+  for (size_t i = markLine_; i < trace.size(); ++i) {
+    const std::string& line = trace[i];
+    auto event = line.find(" effect play ");
+    if (event == std::string::npos) continue;
+    double at = std::stod(line.substr(2, event - 2)) - markTime_;
+    std::string path = line.substr(event + 13, line.rfind(" #") - event - 13);
+    effects.push_back({std::round(at * 1000) / 1000, path});
+  }
+  return effects;
+}
+
+bool PuzzleTimeline::greenFrameShownAt(engine::Vec2 point) {
+  bool green = false, white = false;
+  for (const auto& child : lh_.puzzle().children()) {
+    auto image = child->imagePath().value_or("");
+    if (!image.starts_with("shut/game/public/") || !child->shownInTree()) continue;
+    auto box = child->worldBoundingBox();
+    if (!box.contains(point) || !onScreen(box, h().designWidth())) continue;
+    (image.find("/green") != std::string::npos ? green : white) = true;
+  }
+  return green && !white;
+}
+
+}  // namespace puzzletest
