@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game1::title_sound;
 
@@ -35,7 +36,10 @@ void game1::gotoGame2() {
   button_game2 = framedTap(framedtap::member(1, 2), *this);
 }
 
-void game1::gotoGame3() { buildEmptyPuzzle("3"); }
+void game1::gotoGame3() {
+  logBuilder("3");
+  lineMatching(linematching::member(1, 3), *this);
+}
 
 void game1::gotoGame4() {
   logBuilder("4");
@@ -47,7 +51,10 @@ void game1::gotoGame5() {
   framedTap(framedtap::member(1, 5), *this);
 }
 
-void game1::gotoGame6() { buildEmptyPuzzle("6"); }
+void game1::gotoGame6() {
+  logBuilder("6");
+  lineMatching(linematching::member(1, 6), *this);
+}
 
 void game1::gotoGame7() { buildEmptyPuzzle("7"); }
 

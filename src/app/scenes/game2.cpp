@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game2::title_sound;
 
@@ -47,7 +48,10 @@ void game2::gotoGame5() {
   framedTap(framedtap::member(2, 5), *this);
 }
 
-void game2::gotoGame6() { buildEmptyPuzzle("6"); }
+void game2::gotoGame6() {
+  logBuilder("6");
+  lineMatching(linematching::member(2, 6), *this);
+}
 
 void game2::gotoGame7() { buildEmptyPuzzle("7"); }
 
@@ -58,4 +62,7 @@ void game2::gotoGame9() {
   framedTap(framedtap::member(2, 9), *this);
 }
 
-void game2::gotoGame10() { buildEmptyPuzzle("10"); }
+void game2::gotoGame10() {
+  logBuilder("10");
+  lineMatching(linematching::member(2, 10), *this);
+}

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game3::title_sound;
 
@@ -32,7 +33,10 @@ void game3::gotoGame1() { buildEmptyPuzzle("1"); }
 
 void game3::gotoGame2() { buildEmptyPuzzle("2"); }
 
-void game3::gotoGame3() { buildEmptyPuzzle("3"); }
+void game3::gotoGame3() {
+  logBuilder("3");
+  lineMatching(linematching::member(3, 3), *this);
+}
 
 void game3::gotoGame4() {
   logBuilder("4");
@@ -56,6 +60,9 @@ void game3::gotoGame8() {
   framedTap(framedtap::member(3, 8), *this);
 }
 
-void game3::gotoGame9() { buildEmptyPuzzle("9"); }
+void game3::gotoGame9() {
+  logBuilder("9");
+  lineMatching(linematching::member(3, 9), *this);
+}
 
 void game3::gotoGame10() { buildEmptyPuzzle("10"); }

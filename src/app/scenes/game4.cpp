@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game4::title_sound;
 
@@ -28,11 +29,17 @@ void game4::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game4::gotoGame1() { buildEmptyPuzzle("1"); }
+void game4::gotoGame1() {
+  logBuilder("1");
+  lineMatching(linematching::member(4, 1), *this);
+}
 
 void game4::gotoGame2() { buildEmptyPuzzle("2"); }
 
-void game4::gotoGame3() { buildEmptyPuzzle("3"); }
+void game4::gotoGame3() {
+  logBuilder("3");
+  lineMatching(linematching::member(4, 3), *this);
+}
 
 void game4::gotoGame4(bool lowerIsRight) {
   logBuilder("4");

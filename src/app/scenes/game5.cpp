@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game5::title_sound;
 
@@ -28,7 +29,10 @@ void game5::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game5::gotoGame1() { buildEmptyPuzzle("1"); }
+void game5::gotoGame1() {
+  logBuilder("1");
+  lineMatching(linematching::member(5, 1), *this);
+}
 
 void game5::gotoGame2() { buildEmptyPuzzle("2"); }
 
@@ -51,7 +55,10 @@ void game5::gotoGame7() {
   framedTap(framedtap::member(5, 7), *this);
 }
 
-void game5::gotoGame8() { buildEmptyPuzzle("8"); }
+void game5::gotoGame8() {
+  logBuilder("8");
+  lineMatching(linematching::member(5, 8), *this);
+}
 
 void game5::gotoGame9() {
   logBuilder("9");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game6::title_sound;
 
@@ -35,11 +36,17 @@ void game6::gotoGame1() {
 
 void game6::gotoGame2() { buildEmptyPuzzle("2"); }
 
-void game6::gotoGame3() { buildEmptyPuzzle("3"); }
+void game6::gotoGame3() {
+  logBuilder("3");
+  lineMatching(linematching::member(6, 3), *this);
+}
 
 void game6::gotoGame4() { buildEmptyPuzzle("4"); }
 
-void game6::gotoGame5() { buildEmptyPuzzle("5"); }
+void game6::gotoGame5() {
+  logBuilder("5");
+  lineMatching(linematching::member(6, 5), *this);
+}
 
 void game6::gotoGame6(int) { buildEmptyPuzzle("6"); }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game8::title_sound;
 
@@ -39,4 +40,7 @@ void game8::gotoGame5(int right) {
 
 void game8::gotoGame9(int) { buildEmptyPuzzle("9"); }
 
-void game8::gotoGame10() { buildEmptyPuzzle("10"); }
+void game8::gotoGame10() {
+  logBuilder("10");
+  lineMatching(linematching::member(8, 10), *this);
+}
