@@ -94,8 +94,8 @@ double bareFrames(SDL_Renderer* renderer, const std::filesystem::path& images, i
   }
   std::vector<BareSprite> sprites;
   for (int i = 0; i < kSprites; ++i) {
-    sprites.push_back({textures[i % kImages], spread(i, kWidth), spread(i * 7, kHeight), spread(i * 3, kWidth),
-                       spread(i * 5, kHeight), 0, 1});
+    sprites.push_back({textures[i % kImages], spread(i, kWidth), spread(i * 7, kHeight),
+                       spread(i * 3, kWidth), spread(i * 5, kHeight), 0, 1});
   }
   const float steps = 6000;  // the engine's 100 s at 60 frames a second
   double ms = millisecondsPerFrame(frames, [&] {

@@ -22,7 +22,8 @@ std::optional<int> positive(std::string_view s) {
 Size parseSize(const std::string& text) {
   auto x = text.find('x');
   if (x != std::string::npos) {
-    auto w = positive(std::string_view(text).substr(0, x)), h = positive(std::string_view(text).substr(x + 1));
+    auto w = positive(std::string_view(text).substr(0, x)),
+         h = positive(std::string_view(text).substr(x + 1));
     if (w && h && *w <= 16384 && *h <= 16384) return {static_cast<float>(*w), static_cast<float>(*h)};
   }
   throw CommandLineError("bad size \"" + text + "\" (expected WIDTHxHEIGHT, for example 1136x640)");
@@ -38,15 +39,24 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) throw CommandLineError(a + " needs a value");
       return arguments[++i];
     };
-    if (a == "--headless") o.headless = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--script") o.script = value();
-    else if (a == "--res") o.res = value();
-    else if (a == "--data") o.data = value();
-    else if (a == "--size") o.size = parseSize(value());
-    else if (a == "--trace") o.trace = value();
-    else if (a == "--frames") o.frames = value();
-    else throw CommandLineError("unknown option \"" + a + "\"");
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--script")
+      o.script = value();
+    else if (a == "--res")
+      o.res = value();
+    else if (a == "--data")
+      o.data = value();
+    else if (a == "--size")
+      o.size = parseSize(value());
+    else if (a == "--trace")
+      o.trace = value();
+    else if (a == "--frames")
+      o.frames = value();
+    else
+      throw CommandLineError("unknown option \"" + a + "\"");
   }
   if (o.headless && o.script.empty()) throw CommandLineError("--headless needs --script FILE");
   if (!o.headless && !o.script.empty()) throw CommandLineError("--script needs --headless");

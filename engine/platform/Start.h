@@ -4,7 +4,8 @@
 //    and calls `start` once, inside the engine's dispatch, to build the application object and run it. The
 //    object it returns lives until the engine ends.
 //  - It returns the process's exit status: 0 when the game ends itself (or the window is closed, or the
-//    script ends), 2 for a bad command line or a bad script line (with a message on standard error naming it).
+//    script ends), 2 for a bad command line or a bad script line (with a message on standard error naming
+//    it).
 
 #include <functional>
 #include <memory>

@@ -12,8 +12,8 @@ using engine::CommandLineError;
 using engine::parseCommandLine;
 
 TEST(CommandLine, ReadsTheHeadlessOptions) {
-  auto o = parseCommandLine({"--headless", "--script", "s.txt", "--res", "r", "--data", "d", "--size", "1024x768",
-                             "--trace", "t.txt", "--frames", "f"});
+  auto o = parseCommandLine({"--headless", "--script", "s.txt", "--res", "r", "--data", "d", "--size",
+                             "1024x768", "--trace", "t.txt", "--frames", "f"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.script, "s.txt");
   EXPECT_EQ(o.res, "r");
@@ -38,8 +38,9 @@ TEST_P(BadCommandLine, IsRefused) { EXPECT_THROW(parseCommandLine(GetParam()), C
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, BadCommandLine,
     testing::Values(std::vector<std::string>{"--headless"}, std::vector<std::string>{"--script", "s"},
-                    std::vector<std::string>{"--headless", "--script"}, std::vector<std::string>{"--size", "1024"},
-                    std::vector<std::string>{"--size", "0x640"}, std::vector<std::string>{"--size", "10x10x10"},
+                    std::vector<std::string>{"--headless", "--script"},
+                    std::vector<std::string>{"--size", "1024"}, std::vector<std::string>{"--size", "0x640"},
+                    std::vector<std::string>{"--size", "10x10x10"},
                     std::vector<std::string>{"--size", "-5x640"}, std::vector<std::string>{"--frames", "f"},
                     std::vector<std::string>{"--headless", "--script", "s", "--fullscreen"},
                     std::vector<std::string>{"--verbose"}));

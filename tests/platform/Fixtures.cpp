@@ -68,7 +68,8 @@ void writeWav(const std::filesystem::path& file, double seconds) {
       put16(out, 16);
   out << "data";
   put32(out, samples * 2);
-  for (std::uint32_t i = 0; i < samples; ++i) put16(out, std::uint16_t(std::int16_t(8000 * std::sin(i * 0.1))));
+  for (std::uint32_t i = 0; i < samples; ++i)
+    put16(out, std::uint16_t(std::int16_t(8000 * std::sin(i * 0.1))));
 }
 
 void writeText(const std::filesystem::path& file, const std::string& text) {

@@ -50,7 +50,10 @@ TEST(Harness, AdvancesVirtualTimeInWholeFramesAndStampsTheTrace) {
   TestHarness h;
   h.show(std::make_unique<Scene>("shut"));
   bool ran = false;
-  h.scene()->after(1s, [&] { ran = true; engine::log("later"); });
+  h.scene()->after(1s, [&] {
+    ran = true;
+    engine::log("later");
+  });
   h.advance(0.99s);
   EXPECT_FALSE(ran);
   h.advance(1s / 60.0);
@@ -141,9 +144,10 @@ namespace {
 std::filesystem::path makeTinyTree(const std::filesystem::path& parent) {
   auto root = parent / "tree";
   std::filesystem::create_directories(root / "shut");
-  const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0,    0,   0,   197, 0,    0,    0,    209};
-  std::ofstream(root / "shut" / "1.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+  const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                 'I',  'H', 'D', 'R', 0,    0,    0,    197,  0, 0, 0, 209};
+  std::ofstream(root / "shut" / "1.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png), sizeof png);
   std::ofstream(root / "notes.txt") << "hello";
   return root;
 }
@@ -154,7 +158,8 @@ TEST(Harness, ReadsARealResourceTreeNamedByTheSearchFolderRes) {
   auto parent = std::filesystem::temp_directory_path() / ("zindarou-tree-" + std::to_string(getpid()));
   auto root = makeTinyTree(parent);
   {
-    TestHarness h(engine::HarnessOptions{.resources = engine::HarnessOptions::Resources::Real, .resourceRoot = root});
+    TestHarness h(
+        engine::HarnessOptions{.resources = engine::HarnessOptions::Resources::Real, .resourceRoot = root});
     EXPECT_THROW(h.assets(), std::logic_error);
     EXPECT_EQ(h.engine().assets().imageSize("shut/1.png"), (engine::Size{197, 209}));
     EXPECT_EQ(h.engine().assets().imageSize("shut/2.png"), (engine::Size{}));

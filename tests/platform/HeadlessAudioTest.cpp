@@ -22,7 +22,8 @@ struct SoundFile {
 class SoundFiles : public testing::TestWithParam<SoundFile> {};
 
 std::filesystem::path treeWith(const SoundFile& f) {
-  auto root = std::filesystem::temp_directory_path() / ("zindarou-sounds-" + std::to_string(getpid())) / "res";
+  auto root =
+      std::filesystem::temp_directory_path() / ("zindarou-sounds-" + std::to_string(getpid())) / "res";
   std::filesystem::create_directories(root);
   std::ofstream(root / f.name, std::ios::binary) << f.bytes;
   return root;
@@ -42,7 +43,8 @@ TEST_P(SoundFiles, AVoiceStartsOnlyForAFileThatBeginsLikeMp3OrWav) {
 
 INSTANTIATE_TEST_SUITE_P(
     HeadlessAudio, SoundFiles,
-    testing::Values(SoundFile{"tagged.mp3", "ID3\x03rest", true}, SoundFile{"frame.mp3", "\xFF\xFB\x90\x00", true},
+    testing::Values(SoundFile{"tagged.mp3", "ID3\x03rest", true},
+                    SoundFile{"frame.mp3", "\xFF\xFB\x90\x00", true},
                     SoundFile{"tone.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), true},
                     SoundFile{"riff.wav", std::string("RIFF\x24\0\0\0AVI LIST", 16), false},
                     SoundFile{"text.mp3", "not a sound", false}, SoundFile{"empty.mp3", "", false}));

@@ -27,7 +27,8 @@ std::unique_ptr<engine::Scene> buildHome() {
   auto& ask = scene->add<engine::Button>("ask.png");
   ask.setPosition(engine::designWidth() / 2, 320);
   ask.onClick = [](engine::Vec2) {
-    engine::alerts().show({"退出", "确定吗", "YES", "NO"}, [](int b) { engine::log("answer " + std::to_string(b)); });
+    engine::alerts().show({"退出", "确定吗", "YES", "NO"},
+                          [](int b) { engine::log("answer " + std::to_string(b)); });
   };
   auto& piece = scene->add<engine::Sprite>("piece.png");
   piece.setPosition(100, 100);
@@ -73,9 +74,12 @@ class HeadlessRun : public testing::Test {
   // Runs the game on a script; returns the exit status, keeps standard error.
   int runScript(const std::string& script, std::vector<std::string> extra = {}) {
     fixtures::writeText(dir / "script.txt", script);
-    std::vector<std::string> args = {"zindarou", "--headless", "--script", (dir / "script.txt").string(),
-                                     "--res", (dir / "res").string(), "--data", (dir / "data").string(),
-                                     "--trace", (dir / "trace.txt").string(), "--frames", (dir / "out").string()};
+    std::vector<std::string> args = {"zindarou", "--headless",
+                                     "--script", (dir / "script.txt").string(),
+                                     "--res",    (dir / "res").string(),
+                                     "--data",   (dir / "data").string(),
+                                     "--trace",  (dir / "trace.txt").string(),
+                                     "--frames", (dir / "out").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -112,8 +116,9 @@ TEST_F(HeadlessRun, TapsAnswersDragsTakesAPictureAndWritesTheTree) {
 
   auto png = dir / "out/home.png";
   ASSERT_EQ(fixtures::pngSize(png), std::make_pair(1136, 640));
-  EXPECT_EQ(fixtures::pixelAt(png, 568, 320), kRed);        // the button, mid screen
-  EXPECT_EQ(fixtures::pixelAt(png, 300, 640 - 200), kBlue);  // the piece where it was dropped (y down in pixels)
+  EXPECT_EQ(fixtures::pixelAt(png, 568, 320), kRed);  // the button, mid screen
+  EXPECT_EQ(fixtures::pixelAt(png, 300, 640 - 200),
+            kBlue);  // the piece where it was dropped (y down in pixels)
   EXPECT_EQ(fixtures::pixelAt(png, 100, 640 - 100), kBlack);  // and no longer where it was
 
   std::ifstream treeFile(dir / "out/home.json");
@@ -159,13 +164,14 @@ TEST_F(HeadlessRun, ANarrowScreenKeepsTheWholeDesignLetterboxed) {
   auto tree = nlohmann::json::parse(treeFile);
   EXPECT_EQ(tree["children"][0]["pos"], nlohmann::json({480, 320}));  // cx of a 960-wide design
   auto png = dir / "out/narrow.png";
-  EXPECT_EQ(fixtures::pixelAt(png, 512, 384), kRed);  // the middle of the screen
+  EXPECT_EQ(fixtures::pixelAt(png, 512, 384), kRed);   // the middle of the screen
   EXPECT_EQ(fixtures::pixelAt(png, 512, 10), kBlack);  // the bar above
 }
 
 TEST_F(HeadlessRun, AMissingScriptOrABadCommandLineExitsTwo) {
-  std::vector<std::string> args = {"zindarou", "--headless", "--script", (dir / "none.txt").string(), "--res",
-                                   (dir / "res").string(), "--data", (dir / "data").string()};
+  std::vector<std::string> args = {
+      "zindarou", "--headless",           "--script", (dir / "none.txt").string(),
+      "--res",    (dir / "res").string(), "--data",   (dir / "data").string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   testing::internal::CaptureStderr();

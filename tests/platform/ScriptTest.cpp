@@ -32,7 +32,8 @@ TEST_P(CoordinateForms, ResolveAgainstTheDesignSpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, CoordinateForms,
-                         testing::Values(CoordinateCase{"tap 10 20", 10, 20}, CoordinateCase{"tap cx 320", 568, 320},
+                         testing::Values(CoordinateCase{"tap 10 20", 10, 20},
+                                         CoordinateCase{"tap cx 320", 568, 320},
                                          CoordinateCase{"tap cx+12.5 0.25", 580.5f, 0.25f},
                                          CoordinateCase{"tap cx-330 top-40", 238, 600},
                                          CoordinateCase{"tap right-50 -48", 1086, -48},
@@ -52,8 +53,9 @@ TEST(Script, ReadsEveryCommandSkippingCommentsAndBlankLines) {
       "shot home.png\ntree home.json\r\n");
   std::vector<K> kinds;
   for (const auto& cmd : c) kinds.push_back(cmd.kind);
-  EXPECT_EQ(kinds, (std::vector<K>{K::Wait, K::Tap, K::Down, K::Move, K::Up, K::Cancel, K::Drag, K::Drag,
-                                   K::KeyBack, K::Background, K::Foreground, K::Alert, K::Enter, K::Shot, K::Tree}));
+  EXPECT_EQ(kinds,
+            (std::vector<K>{K::Wait, K::Tap, K::Down, K::Move, K::Up, K::Cancel, K::Drag, K::Drag, K::KeyBack,
+                            K::Background, K::Foreground, K::Alert, K::Enter, K::Shot, K::Tree}));
   EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
   EXPECT_EQ(c[1].line, 4);
   EXPECT_EQ(c[6].steps, 4);
@@ -87,18 +89,18 @@ TEST_P(BadLines, AreRefusedNamingTheirLineAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, BadLines,
-    testing::Values(BadLine{"wait 1\njump 3", 2, "unknown command \"jump\": jump 3"},
-                    BadLine{"wait", 1, "expected wait SECONDS"}, BadLine{"wait -1", 1, "bad duration"},
-                    BadLine{"wait 1s", 1, "bad duration"}, BadLine{"wait 1e3", 1, "bad duration"},
-                    BadLine{"tap 1", 1, "expected tap X Y"}, BadLine{"tap 1 2 3", 1, "expected tap X Y"},
-                    BadLine{"tap top-4 5", 1, "bad x coordinate \"top-4\""},
-                    BadLine{"tap 5 cx", 1, "bad y coordinate \"cx\""},
-                    BadLine{"tap right+4 5", 1, "bad x coordinate"}, BadLine{"tap cx+-4 5", 1, "bad x coordinate"},
-                    BadLine{"tap cx+ 5", 1, "bad x coordinate"}, BadLine{"tap 1.2.3 5", 1, "bad x coordinate"},
-                    BadLine{"tap nan 5", 1, "bad x coordinate"},
-                    BadLine{"drag 1 2 3 4 0", 1, "bad step count"}, BadLine{"drag 1 2 3", 1, "expected drag"},
-                    BadLine{"key home", 1, "unknown key \"home\""}, BadLine{"alert 3", 1, "bad button"},
-                    BadLine{"alert 0", 1, "bad button"}, BadLine{"alert yes", 1, "bad button"},
-                    BadLine{"enter 3", 1, "expected enter LEVEL PUZZLE"}, BadLine{"enter 0 1", 1, "bad level"},
-                    BadLine{"enter 1 1.5", 1, "bad puzzle"}, BadLine{"shot", 1, "expected shot FILE.png"},
-                    BadLine{"cancel now", 1, "expected cancel"}, BadLine{"\n\n  # fine\nTap 1 2", 4, "unknown"}));
+    testing::Values(
+        BadLine{"wait 1\njump 3", 2, "unknown command \"jump\": jump 3"},
+        BadLine{"wait", 1, "expected wait SECONDS"}, BadLine{"wait -1", 1, "bad duration"},
+        BadLine{"wait 1s", 1, "bad duration"}, BadLine{"wait 1e3", 1, "bad duration"},
+        BadLine{"tap 1", 1, "expected tap X Y"}, BadLine{"tap 1 2 3", 1, "expected tap X Y"},
+        BadLine{"tap top-4 5", 1, "bad x coordinate \"top-4\""},
+        BadLine{"tap 5 cx", 1, "bad y coordinate \"cx\""}, BadLine{"tap right+4 5", 1, "bad x coordinate"},
+        BadLine{"tap cx+-4 5", 1, "bad x coordinate"}, BadLine{"tap cx+ 5", 1, "bad x coordinate"},
+        BadLine{"tap 1.2.3 5", 1, "bad x coordinate"}, BadLine{"tap nan 5", 1, "bad x coordinate"},
+        BadLine{"drag 1 2 3 4 0", 1, "bad step count"}, BadLine{"drag 1 2 3", 1, "expected drag"},
+        BadLine{"key home", 1, "unknown key \"home\""}, BadLine{"alert 3", 1, "bad button"},
+        BadLine{"alert 0", 1, "bad button"}, BadLine{"alert yes", 1, "bad button"},
+        BadLine{"enter 3", 1, "expected enter LEVEL PUZZLE"}, BadLine{"enter 0 1", 1, "bad level"},
+        BadLine{"enter 1 1.5", 1, "bad puzzle"}, BadLine{"shot", 1, "expected shot FILE.png"},
+        BadLine{"cancel now", 1, "expected cancel"}, BadLine{"\n\n  # fine\nTap 1 2", 4, "unknown"}));

@@ -56,7 +56,7 @@ TEST_F(SdlCanvasTest, DrawsARotatedSpriteAsAQuadClockwiseOnScreen) {
   bar.setPosition(480, 320);
   bar.setRotation(90);
   auto png = shoot();
-  EXPECT_EQ(at(png, 480, 360), kRed);    // now upright: 100 high
+  EXPECT_EQ(at(png, 480, 360), kRed);  // now upright: 100 high
   EXPECT_EQ(at(png, 480, 280), kRed);
   EXPECT_EQ(at(png, 530, 320), kBlack);  // no longer 100 wide
 }

@@ -28,8 +28,9 @@ TEST(TreeJson, GivesEveryFieldInOrderWithWorldPositionAndBox) {
   auto tree = engine::treeJson(*h.scene());
   std::vector<std::string> keys;
   for (auto& [key, value] : tree.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"kind", "tag", "image", "text", "pos", "scale", "rotation", "opacity",
-                                            "visible", "z", "globalZ", "box", "touch", "children"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"kind", "tag", "image", "text", "pos", "scale", "rotation", "opacity",
+                                      "visible", "z", "globalZ", "box", "touch", "children"}));
   auto node = tree["children"][0];
   EXPECT_EQ(node["kind"], "node");
   EXPECT_TRUE(node["tag"].is_null());

@@ -92,5 +92,6 @@ TEST(WindowLoop, FeedsMouseKeysAndAppEventsToTheGameAndEndsWhenItAsks) {
   });
   engine::setLogSink(nullptr);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(logged, (std::vector<std::string>{"background", "foreground", "back", "click 568 320", "answer 1"}));
+  EXPECT_EQ(logged,
+            (std::vector<std::string>{"background", "foreground", "back", "click 568 320", "answer 1"}));
 }

@@ -1,9 +1,11 @@
 #pragma once
 // HeadlessAudio: an audio backend that plays nothing and remembers what would be sounding.
-//  - A voice start fails when its file does not resolve or does not begin like an MP3 or WAV file; effects and
+//  - A voice start fails when its file does not resolve or does not begin like an MP3 or WAV file; effects
+//  and
 //    music with such files are remembered as silent sounds that have already ended.
 //  - Sounds never end by themselves (there is no clock of sound); a test ends one with `finish`.
-//  - Pause, resume and stop act on sounds that have not ended; suspending output leaves each sound's own paused
+//  - Pause, resume and stop act on sounds that have not ended; suspending output leaves each sound's own
+//  paused
 //    state as it was.
 
 #include <cstdint>

@@ -34,28 +34,34 @@ std::optional<std::vector<Command>> readScript(const std::filesystem::path& file
   }
 }
 
+// Opens the trace file when one is asked for; false when it cannot be written.
+bool openTrace(const Options& options, std::ofstream& trace) {
+  if (!options.trace) return true;
+  trace.open(*options.trace);
+  if (trace) return true;
+  std::fprintf(stderr, "zindarou: cannot write the trace %s\n", options.trace->string().c_str());
+  return false;
+}
+
 }  // namespace
 
 int runHeadless(const Options& options, const StartFunction& start) {
   auto commands = readScript(options.script);
   if (!commands) return 2;
   std::ofstream trace;
-  if (options.trace) {
-    trace.open(*options.trace);
-    if (!trace) {
-      std::fprintf(stderr, "zindarou: cannot write the trace %s\n", options.trace->string().c_str());
-      return 2;
-    }
-  }
+  if (!openTrace(options, trace)) return 2;
   Size screen = options.size.value_or(kDefaultScreen);
   FileAssets assets;
   HeadlessAudio audio;
   ScriptedAlerts alerts;
   Engine engine(Platform{&assets, &audio, &alerts, designSizeFor(screen)});
   engine.resources().setRoot(*options.res);
-  if (trace.is_open()) engine.trace().setSink([&](const std::string& line) { trace << line << '\n' << std::flush; });
+  if (trace.is_open())
+    engine.trace().setSink([&](const std::string& line) { trace << line << '\n' << std::flush; });
   OffscreenFrames frames(screen, assets);
-  auto shot = [&](const std::filesystem::path& file) { return frames.save(engine, file) ? "" : frames.error(); };
+  auto shot = [&](const std::filesystem::path& file) {
+    return frames.save(engine, file) ? "" : frames.error();
+  };
   std::unique_ptr<Application> app;
   engine.dispatch([&] { app = start(); });
   int status = 0;

@@ -10,10 +10,14 @@ namespace engine {
 
 float Coordinate::resolve(Size design) const {
   switch (from) {
-    case From::Zero: return offset;
-    case From::Centre: return design.width / 2 + offset;
-    case From::Right: return design.width + offset;
-    case From::Top: return design.height + offset;
+    case From::Zero:
+      return offset;
+    case From::Centre:
+      return design.width / 2 + offset;
+    case From::Right:
+      return design.width + offset;
+    case From::Top:
+      return design.height + offset;
   }
   return offset;
 }
@@ -30,9 +34,12 @@ std::optional<double> number(std::string_view s) {
   if (start == s.size()) return std::nullopt;
   int points = 0, digits = 0;
   for (size_t i = start; i < s.size(); ++i) {
-    if (s[i] == '.') ++points;
-    else if (std::isdigit(static_cast<unsigned char>(s[i]))) ++digits;
-    else return std::nullopt;
+    if (s[i] == '.')
+      ++points;
+    else if (std::isdigit(static_cast<unsigned char>(s[i])))
+      ++digits;
+    else
+      return std::nullopt;
   }
   if (points > 1 || digits == 0) return std::nullopt;
   double value = 0;
@@ -98,55 +105,79 @@ struct Line {
 const std::map<std::string, std::pair<Command::Kind, const char*>>& commandWords() {
   using K = Command::Kind;
   static const std::map<std::string, std::pair<K, const char*>> words = {
-      {"wait", {K::Wait, "wait SECONDS"}},      {"tap", {K::Tap, "tap X Y"}},
-      {"down", {K::Down, "down X Y"}},          {"move", {K::Move, "move X Y"}},
-      {"up", {K::Up, "up X Y"}},                {"cancel", {K::Cancel, "cancel"}},
-      {"drag", {K::Drag, "drag X1 Y1 X2 Y2 [STEPS]"}}, {"key", {K::KeyBack, "key back"}},
-      {"background", {K::Background, "background"}}, {"foreground", {K::Foreground, "foreground"}},
-      {"alert", {K::Alert, "alert N"}},          {"enter", {K::Enter, "enter LEVEL PUZZLE"}},
-      {"shot", {K::Shot, "shot FILE.png"}},      {"tree", {K::Tree, "tree FILE.json"}},
+      {"wait", {K::Wait, "wait SECONDS"}},
+      {"tap", {K::Tap, "tap X Y"}},
+      {"down", {K::Down, "down X Y"}},
+      {"move", {K::Move, "move X Y"}},
+      {"up", {K::Up, "up X Y"}},
+      {"cancel", {K::Cancel, "cancel"}},
+      {"drag", {K::Drag, "drag X1 Y1 X2 Y2 [STEPS]"}},
+      {"key", {K::KeyBack, "key back"}},
+      {"background", {K::Background, "background"}},
+      {"foreground", {K::Foreground, "foreground"}},
+      {"alert", {K::Alert, "alert N"}},
+      {"enter", {K::Enter, "enter LEVEL PUZZLE"}},
+      {"shot", {K::Shot, "shot FILE.png"}},
+      {"tree", {K::Tree, "tree FILE.json"}},
   };
   return words;
+}
+
+void readWait(const Line& line, Command& c) {
+  auto s = number(line.words[1]);
+  if (!s || *s < 0) line.fail("bad duration \"" + line.words[1] + "\"");
+  c.seconds = *s;
+}
+
+void readDrag(const Line& line, Command& c) {
+  c.a = line.point(1), c.b = line.point(3);
+  if (line.words.size() == 6) c.steps = line.positive(5, "step count");
+}
+
+void readKey(const Line& line, Command&) {
+  if (line.words[1] != "back") line.fail("unknown key \"" + line.words[1] + "\"");
+}
+
+void readAlert(const Line& line, Command& c) {
+  c.first = line.positive(1, "button");
+  if (c.first > 2) line.fail("bad button \"" + line.words[1] + "\"");
+}
+
+void readEnter(const Line& line, Command& c) {
+  c.first = line.positive(1, "level"), c.second = line.positive(2, "puzzle");
 }
 
 void readArguments(const Line& line, const char* usage, Command& c) {
   using K = Command::Kind;
   switch (c.kind) {
-    case K::Wait: {
-      line.expectWords(2, 2, usage);
-      auto s = number(line.words[1]);
-      if (!s || *s < 0) line.fail("bad duration \"" + line.words[1] + "\"");
-      c.seconds = *s;
+    case K::Wait:
+      line.expectWords(2, 2, usage), readWait(line, c);
       break;
-    }
-    case K::Tap: case K::Down: case K::Move: case K::Up:
-      line.expectWords(3, 3, usage);
-      c.a = line.point(1);
+    case K::Tap:
+    case K::Down:
+    case K::Move:
+    case K::Up:
+      line.expectWords(3, 3, usage), c.a = line.point(1);
       break;
     case K::Drag:
-      line.expectWords(5, 6, usage);
-      c.a = line.point(1), c.b = line.point(3);
-      if (line.words.size() == 6) c.steps = line.positive(5, "step count");
+      line.expectWords(5, 6, usage), readDrag(line, c);
       break;
     case K::KeyBack:
-      line.expectWords(2, 2, usage);
-      if (line.words[1] != "back") line.fail("unknown key \"" + line.words[1] + "\"");
+      line.expectWords(2, 2, usage), readKey(line, c);
       break;
-    case K::Alert: {
-      line.expectWords(2, 2, usage);
-      c.first = line.positive(1, "button");
-      if (c.first > 2) line.fail("bad button \"" + line.words[1] + "\"");
+    case K::Alert:
+      line.expectWords(2, 2, usage), readAlert(line, c);
       break;
-    }
     case K::Enter:
-      line.expectWords(3, 3, usage);
-      c.first = line.positive(1, "level"), c.second = line.positive(2, "puzzle");
+      line.expectWords(3, 3, usage), readEnter(line, c);
       break;
-    case K::Shot: case K::Tree:
-      line.expectWords(2, 2, usage);
-      c.file = line.words[1];
+    case K::Shot:
+    case K::Tree:
+      line.expectWords(2, 2, usage), c.file = line.words[1];
       break;
-    case K::Cancel: case K::Background: case K::Foreground:
+    case K::Cancel:
+    case K::Background:
+    case K::Foreground:
       line.expectWords(1, 1, usage);
       break;
   }

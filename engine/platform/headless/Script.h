@@ -29,16 +29,31 @@ struct ScriptPoint {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Down, Move, Up, Cancel, Drag, KeyBack, Background, Foreground, Alert, Enter, Shot, Tree };
+  enum class Kind {
+    Wait,
+    Tap,
+    Down,
+    Move,
+    Up,
+    Cancel,
+    Drag,
+    KeyBack,
+    Background,
+    Foreground,
+    Alert,
+    Enter,
+    Shot,
+    Tree
+  };
   Kind kind = Kind::Wait;
-  int line = 0;          // 1-based line number in the script
-  std::string text;      // the line as written
-  double seconds = 0;    // wait
-  ScriptPoint a, b;      // tap, down, move, up: a; drag: a to b
-  int steps = 10;        // drag
-  int first = 0;         // alert: the button; enter: the level
-  int second = 0;        // enter: the puzzle
-  std::string file;      // shot, tree
+  int line = 0;        // 1-based line number in the script
+  std::string text;    // the line as written
+  double seconds = 0;  // wait
+  ScriptPoint a, b;    // tap, down, move, up: a; drag: a to b
+  int steps = 10;      // drag
+  int first = 0;       // alert: the button; enter: the level
+  int second = 0;      // enter: the puzzle
+  std::string file;    // shot, tree
 };
 
 class ScriptError : public std::runtime_error {

@@ -22,36 +22,76 @@ void ScriptDriver::stepFrames(std::int64_t frames) {
 }
 
 void ScriptDriver::runCommand(const Command& c) {
-  Size design = engine_.designSize();
   using K = Command::Kind;
   switch (c.kind) {
-    case K::Wait: stepFrames(framesIn(Seconds(c.seconds))); break;
-    case K::Tap:
-      engine_.touchDown(c.a.resolve(design));
-      stepFrames(1);
-      engine_.touchUp(c.a.resolve(design));
+    case K::Wait:
+      stepFrames(framesIn(Seconds(c.seconds)));
       break;
-    case K::Down: engine_.touchDown(c.a.resolve(design)); break;
-    case K::Move: engine_.touchMove(c.a.resolve(design)); break;
-    case K::Up: engine_.touchUp(c.a.resolve(design)); break;
-    case K::Cancel: engine_.touchCancel(); break;
-    case K::Drag: drag(c); break;
-    case K::KeyBack: engine_.key(Key::Back); break;
-    case K::Background: engine_.enterBackground(); break;
-    case K::Foreground: engine_.enterForeground(); break;
+    case K::Background:
+      engine_.enterBackground();
+      break;
+    case K::Foreground:
+      engine_.enterForeground();
+      break;
     case K::Alert:
-      if (!engine_.alerts().open()) throw ScriptError(c.line, c.text, "no alert is open");
-      engine_.dispatch([&] { engine_.alerts().answer(c.first); });
+      answerAlert(c);
       break;
-    case K::Enter: {
-      const EnterHook& hook = enterHook();
-      if (!hook) throw ScriptError(c.line, c.text, "the game has no enter hook");
-      engine_.dispatch([&] { hook(c.first, c.second); });
+    case K::Enter:
+      enter(c);
       break;
-    }
-    case K::Shot: writeShot(c); break;
-    case K::Tree: writeTree(c); break;
+    case K::Shot:
+      writeShot(c);
+      break;
+    case K::Tree:
+      writeTree(c);
+      break;
+    default:
+      runInput(c);
+      break;
   }
+}
+
+void ScriptDriver::runInput(const Command& c) {
+  Vec2 at = c.a.resolve(engine_.designSize());
+  using K = Command::Kind;
+  switch (c.kind) {
+    case K::Tap:
+      engine_.touchDown(at);
+      stepFrames(1);
+      engine_.touchUp(at);
+      break;
+    case K::Down:
+      engine_.touchDown(at);
+      break;
+    case K::Move:
+      engine_.touchMove(at);
+      break;
+    case K::Up:
+      engine_.touchUp(at);
+      break;
+    case K::Cancel:
+      engine_.touchCancel();
+      break;
+    case K::Drag:
+      drag(c);
+      break;
+    case K::KeyBack:
+      engine_.key(Key::Back);
+      break;
+    default:
+      break;
+  }
+}
+
+void ScriptDriver::answerAlert(const Command& c) {
+  if (!engine_.alerts().open()) throw ScriptError(c.line, c.text, "no alert is open");
+  engine_.dispatch([&] { engine_.alerts().answer(c.first); });
+}
+
+void ScriptDriver::enter(const Command& c) {
+  const EnterHook& hook = enterHook();
+  if (!hook) throw ScriptError(c.line, c.text, "the game has no enter hook");
+  engine_.dispatch([&] { hook(c.first, c.second); });
 }
 
 void ScriptDriver::drag(const Command& c) {

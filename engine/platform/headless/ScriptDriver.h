@@ -3,7 +3,8 @@
 //  - `wait S` steps S seconds of frames (60 a second, rounded to whole frames); `tap` is a touch down, one
 //    frame, and the touch up at the same point; `drag` is a touch down, STEPS moves one frame apart ending at
 //    the second point, and the touch up one frame later. Every other command takes no time.
-//  - `alert N` answers the open alert; `enter L P` calls the game's enter hook; `shot` writes the current frame
+//  - `alert N` answers the open alert; `enter L P` calls the game's enter hook; `shot` writes the current
+//  frame
 //    as PNG; `tree` writes the running scene's tree (TreeJson) as JSON. Relative file names are taken in the
 //    output folder, which is made when missing.
 //  - The run stops, successfully, as soon as the game asks to end.
@@ -31,6 +32,9 @@ class ScriptDriver {
 
  private:
   void runCommand(const Command& c);
+  void runInput(const Command& c);
+  void answerAlert(const Command& c);
+  void enter(const Command& c);
   void stepFrames(std::int64_t frames);
   void drag(const Command& c);
   std::filesystem::path outputPath(const Command& c) const;

@@ -1,6 +1,6 @@
 #pragma once
-// ScriptedAlerts: an alert backend that shows nothing; the answer comes from a script or a test, which hands it
-// to Alerts::answer inside Engine::dispatch.
+// ScriptedAlerts: an alert backend that shows nothing; the answer comes from a script or a test, which hands
+// it to Alerts::answer inside Engine::dispatch.
 //  - It remembers every alert it was asked to show, in order.
 
 #include <vector>

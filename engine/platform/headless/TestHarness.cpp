@@ -51,7 +51,8 @@ void collect(Node& node, const NodeQuery& q, std::vector<Node*>& out) {
 
 std::filesystem::path TestHarness::defaultResourceRoot() { return ZINDAROU_RES_DIR; }
 
-TestHarness::TestHarness(HarnessOptions options) : options_(std::move(options)), dataFolder_(makeTempFolder()) {
+TestHarness::TestHarness(HarnessOptions options)
+    : options_(std::move(options)), dataFolder_(makeTempFolder()) {
   forgetBitmapFonts();
   if (options_.resources == HarnessOptions::Resources::Real) {
     assets_ = std::make_unique<FileAssets>();
@@ -61,7 +62,8 @@ TestHarness::TestHarness(HarnessOptions options) : options_(std::move(options)),
     audio_.setSoundCheck([this](const std::string& path) { return fake_->hasSound(path); });
     assets_ = std::move(fake);
   }
-  engine_ = std::make_unique<Engine>(Platform{assets_.get(), &audio_, &alerts_, designSizeFor(options_.screen)});
+  engine_ =
+      std::make_unique<Engine>(Platform{assets_.get(), &audio_, &alerts_, designSizeFor(options_.screen)});
   engine_->trace().setSink([this](const std::string& line) { trace_.push_back(line); });
   setLogSink([this](const std::string& line) {
     log_.push_back(line);

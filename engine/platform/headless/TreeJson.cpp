@@ -4,15 +4,24 @@ namespace engine {
 
 std::string kindName(NodeKind kind) {
   switch (kind) {
-    case NodeKind::Scene: return "scene";
-    case NodeKind::Node: return "node";
-    case NodeKind::Layer: return "layer";
-    case NodeKind::Sprite: return "sprite";
-    case NodeKind::Label: return "label";
-    case NodeKind::Button: return "button";
-    case NodeKind::Line: return "line";
-    case NodeKind::Clip: return "clip";
-    case NodeKind::PageView: return "pageview";
+    case NodeKind::Scene:
+      return "scene";
+    case NodeKind::Node:
+      return "node";
+    case NodeKind::Layer:
+      return "layer";
+    case NodeKind::Sprite:
+      return "sprite";
+    case NodeKind::Label:
+      return "label";
+    case NodeKind::Button:
+      return "button";
+    case NodeKind::Line:
+      return "line";
+    case NodeKind::Clip:
+      return "clip";
+    case NodeKind::PageView:
+      return "pageview";
   }
   return "node";
 }

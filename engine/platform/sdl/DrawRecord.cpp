@@ -37,10 +37,18 @@ bool DrawRecord::sameAs(const DrawRecord& other) const { return calls_ == other.
 void DrawRecord::replay(Canvas& canvas) const {
   for (const Call& c : calls_) {
     switch (c.kind) {
-      case Kind::Image: canvas.drawImage(c.name, c.rect, c.quad, c.number, c.clip); break;
-      case Kind::Text: canvas.drawText(c.font, c.name, c.quad, c.number, c.clip); break;
-      case Kind::Line: canvas.drawLine(c.quad.corner[0], c.quad.corner[1], c.number, c.color, c.clip); break;
-      case Kind::Fill: canvas.fillRect(c.rect, c.color); break;
+      case Kind::Image:
+        canvas.drawImage(c.name, c.rect, c.quad, c.number, c.clip);
+        break;
+      case Kind::Text:
+        canvas.drawText(c.font, c.name, c.quad, c.number, c.clip);
+        break;
+      case Kind::Line:
+        canvas.drawLine(c.quad.corner[0], c.quad.corner[1], c.number, c.color, c.clip);
+        break;
+      case Kind::Fill:
+        canvas.fillRect(c.rect, c.color);
+        break;
     }
   }
 }

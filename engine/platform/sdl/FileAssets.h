@@ -1,7 +1,8 @@
 #pragma once
 // FileAssets: images, text resources and TrueType fonts read from the resource tree through the engine's
 // Resources, with no window.
-//  - Image sizes are read once per path and cached, missing images too (0 x 0). PNG sizes come from the file's
+//  - Image sizes are read once per path and cached, missing images too (0 x 0). PNG sizes come from the
+//  file's
 //    header; other formats are decoded with SDL_image.
 //  - A font name stands for a TrueType file (a resource path or an absolute path) and a face index, given by
 //    registerFont; text is measured with SDL_ttf at the font's size rounded to whole points. An unknown name,

@@ -14,7 +14,8 @@ void ModalDialog::open(const AlertSpec& spec) {
 }
 
 Rect ModalDialog::panel() const {
-  return {(design_.width - kPanel.width) / 2, (design_.height - kPanel.height) / 2, kPanel.width, kPanel.height};
+  return {(design_.width - kPanel.width) / 2, (design_.height - kPanel.height) / 2, kPanel.width,
+          kPanel.height};
 }
 
 Rect ModalDialog::button(int number) const {

@@ -22,7 +22,8 @@ class OffscreenFrames {
   OffscreenFrames(const OffscreenFrames&) = delete;
   OffscreenFrames& operator=(const OffscreenFrames&) = delete;
 
-  // Draws the engine's current frame and writes it as PNG; false, with `error()` saying why, when it could not.
+  // Draws the engine's current frame and writes it as PNG; false, with `error()` saying why, when it could
+  // not.
   bool save(const Engine& engine, const std::filesystem::path& file);
   const std::string& error() const { return error_; }
 

@@ -7,8 +7,8 @@ void SdlAlerts::show(const AlertSpec& spec) {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, spec.button1.c_str()},
       {0, 2, spec.button2.c_str()},
   };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, spec.title.c_str(), spec.message.c_str(), 2,
-                               buttons, nullptr};
+  const SDL_MessageBoxData box{
+      SDL_MESSAGEBOX_INFORMATION, window_, spec.title.c_str(), spec.message.c_str(), 2, buttons, nullptr};
   int pressed = -1;
   if (SDL_ShowMessageBox(&box, &pressed) == 0) {
     answer_ = pressed == 1 ? 1 : 2;  // closed without a button: "no"

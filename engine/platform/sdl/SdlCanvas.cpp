@@ -13,11 +13,13 @@ namespace {
 
 constexpr size_t kTextCacheLimit = 256;
 
-Uint8 channel(float fraction) { return static_cast<Uint8>(std::lround(std::clamp(fraction, 0.f, 1.f) * 255)); }
+Uint8 channel(float fraction) {
+  return static_cast<Uint8>(std::lround(std::clamp(fraction, 0.f, 1.f) * 255));
+}
 
 std::uint32_t packed(const Color& c) {
-  return std::uint32_t(channel(c.r)) << 24 | std::uint32_t(channel(c.g)) << 16 | std::uint32_t(channel(c.b)) << 8 |
-         channel(c.a);
+  return std::uint32_t(channel(c.r)) << 24 | std::uint32_t(channel(c.g)) << 16 |
+         std::uint32_t(channel(c.b)) << 8 | channel(c.a);
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ bool SdlCanvas::applyClip(const ClipRect& clip) {
   if (area.empty()) return false;
   Rect px = mapping_.toPixels(area);
   int left = static_cast<int>(std::floor(px.x)), top = static_cast<int>(std::floor(px.y));
-  int right = static_cast<int>(std::ceil(px.x + px.width)), bottom = static_cast<int>(std::ceil(px.y + px.height));
+  int right = static_cast<int>(std::ceil(px.x + px.width)),
+      bottom = static_cast<int>(std::ceil(px.y + px.height));
   SDL_Rect r{left, top, right - left, bottom - top};
   SDL_RenderSetClipRect(renderer_, &r);
   return true;

@@ -28,7 +28,8 @@ bool WindowLoop::openWindow() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("zindarou", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (window_)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::fprintf(stderr, "zindarou: cannot open a window: %s\n", SDL_GetError());
@@ -92,12 +93,24 @@ void WindowLoop::pollEvents() {
 
 void WindowLoop::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: goToBackground(); break;
-    case SDL_APP_DIDENTERFOREGROUND: comeToForeground(); break;
-    case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
-    case SDL_KEYDOWN: handleKey(e.key); break;
-    default: handlePointer(e); break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      goToBackground();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      comeToForeground();
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(e.window);
+      break;
+    case SDL_KEYDOWN:
+      handleKey(e.key);
+      break;
+    default:
+      handlePointer(e);
+      break;
   }
 }
 
@@ -117,20 +130,36 @@ void WindowLoop::handlePointer(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (leftButton) pointerUp({}, windowToPixels(b.x, b.y));
       break;
-    case SDL_FINGERDOWN: pointerDown(fingerPointer, finger); break;
-    case SDL_FINGERMOTION: pointerMove(fingerPointer, finger); break;
-    case SDL_FINGERUP: pointerUp(fingerPointer, finger); break;
-    default: break;
+    case SDL_FINGERDOWN:
+      pointerDown(fingerPointer, finger);
+      break;
+    case SDL_FINGERMOTION:
+      pointerMove(fingerPointer, finger);
+      break;
+    case SDL_FINGERUP:
+      pointerUp(fingerPointer, finger);
+      break;
+    default:
+      break;
   }
 }
 
 void WindowLoop::handleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: updateMapping(); break;
-    case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
-    case SDL_WINDOWEVENT_MINIMIZED: goToBackground(); break;
-    case SDL_WINDOWEVENT_RESTORED: comeToForeground(); break;
-    default: break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      updateMapping();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      redraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      goToBackground();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      comeToForeground();
+      break;
+    default:
+      break;
   }
 }
 

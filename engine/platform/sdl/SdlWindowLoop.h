@@ -1,6 +1,6 @@
 #pragma once
-// WindowLoop: one run of the game in a window: the window, its renderer, the audio, the alerts, the engine and
-// the main loop that feeds it events and steps its frames (see SdlPlatform.h for the promises).
+// WindowLoop: one run of the game in a window: the window, its renderer, the audio, the alerts, the engine
+// and the main loop that feeds it events and steps its frames (see SdlPlatform.h for the promises).
 
 #include <SDL.h>
 
@@ -70,7 +70,7 @@ class WindowLoop {
   std::unique_ptr<Application> app_;
   std::ofstream trace_;
   DrawRecord shown_, next_;  // the frame on screen, and the one just drawn
-  bool redraw_ = true;        // the window lost what it showed (resized, exposed)
+  bool redraw_ = true;       // the window lost what it showed (resized, exposed)
   std::optional<Pointer> pointer_;
   bool quit_ = false;
   bool background_ = false;
