@@ -46,6 +46,7 @@ class Engine {
   Assets& assets() { return *platform_.assets; }
   Audio& audio() { return audio_; }
   Alerts& alerts() { return alerts_; }
+  const Alerts& alerts() const { return alerts_; }
   Director& director() { return director_; }
   Resources& resources() { return resources_; }
   Trace& trace() { return trace_; }

@@ -129,6 +129,13 @@ TEST_F(HeadlessRun, TapsAnswersDragsTakesAPictureAndWritesTheTree) {
   EXPECT_EQ(tree["children"][1]["pos"], nlohmann::json({300, 200}));
 }
 
+TEST_F(HeadlessRun, APictureTakenWhileAnAlertIsOpenShowsTheQuestionOverTheScene) {
+  ASSERT_EQ(runScript("wait 0.5\ntap cx 320\nshot asked.png\nalert 2\nshot answered.png\n"), 0) << errors;
+  // The dialog's panel covers the middle of the screen, where the red button stands.
+  EXPECT_NE(fixtures::pixelAt(dir / "out/asked.png", 480, 320), kRed);
+  EXPECT_EQ(fixtures::pixelAt(dir / "out/answered.png", 480, 320), kRed);
+}
+
 TEST_F(HeadlessRun, ABadLineExitsTwoNamingItBeforeAnythingRuns) {
   EXPECT_EQ(runScript("wait 1\ntap cx\nwait 1\n"), 2);
   EXPECT_NE(errors.find("line 2: expected tap X Y: tap cx"), std::string::npos) << errors;

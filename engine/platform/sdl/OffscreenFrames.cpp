@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include "engine/app/Engine.h"
+#include "engine/platform/sdl/FileAssets.h"
+#include "engine/platform/sdl/ModalDialog.h"
 #include "engine/platform/sdl/SdlCanvas.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 
 namespace engine {
 
@@ -42,6 +45,9 @@ bool OffscreenFrames::open() {
     return false;
   }
   w->canvas = std::make_unique<SdlCanvas>(w->renderer, assets_);
+  int face = 0;
+  if (auto font = systemDialogFont(face); !font.empty())
+    assets_.registerFont(ModalDialog::kFontName, font.string(), face);
   window_ = std::move(w);
   return true;
 }
@@ -52,6 +58,12 @@ bool OffscreenFrames::save(const Engine& engine, const std::filesystem::path& fi
   canvas.setMapping(ScreenMapping(engine.designSize(), pixels_));
   canvas.clear();
   engine.draw(canvas);
+  // An open question shows as the engine's own dialog would show it over the scene.
+  if (engine.alerts().open()) {
+    ModalDialog dialog(engine.designSize());
+    dialog.open(engine.alerts().current());
+    dialog.draw(canvas, assets_);
+  }
   int width = static_cast<int>(pixels_.width), height = static_cast<int>(pixels_.height);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   bool ok = shot && SDL_RenderReadPixels(window_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,

@@ -2,7 +2,8 @@
 // OffscreenFrames: pictures of the running scene with no window, drawn by the SDL renderer on SDL's
 // "offscreen" video driver (a GL renderer on the CPU) and saved as PNG.
 //  - Nothing is set up until the first picture is asked for, so runs that take none stay fast.
-//  - A picture is the frame as a screen of the given pixel size would show it (letterboxed when narrow).
+//  - A picture is the frame as a screen of the given pixel size would show it (letterboxed when narrow), with
+//    an open alert drawn as the engine's own dialog.
 
 #include <filesystem>
 #include <memory>
