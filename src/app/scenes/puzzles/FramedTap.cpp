@@ -18,10 +18,7 @@ namespace {
 constexpr engine::Seconds kVerdictWait = 1s;
 
 // The two frames a choice stands on. In the moving-highlight member the highlight is shared and kept apart.
-struct FramePair {
-  engine::Node* answer = nullptr;
-  engine::Node* highlight = nullptr;
-};
+using puzzles::FramePair;
 
 // One built puzzle: which frames belong to which choice, the verdict lock and the sound button's last
 // sound. The handlers and callbacks on the puzzle's nodes share it, so it lives exactly as long as they do.
@@ -129,11 +126,7 @@ class Board : public std::enable_shared_from_this<Board> {
     return choices.at(static_cast<size_t>(choice - 1))->tag() == "name" + std::to_string(right_);
   }
 
-  void showPicked(int choice, bool picked) {
-    const FramePair& pair = frames.at(static_cast<size_t>(choice - 1));
-    pair.answer->setVisible(!picked);
-    pair.highlight->setVisible(picked);
-  }
+  void showPicked(int choice, bool picked) { puzzles::showPicked(frames.at(static_cast<size_t>(choice - 1)), picked); }
 
   void countError() {
     if (member_.countsErrors) level_.addError();
@@ -190,10 +183,7 @@ class Builder {
     return sprite;
   }
 
-  void place(engine::Node& node, const Picture& picture) const {
-    node.setPosition(picture.at.on(cx_));
-    node.setScale(picture.scale);
-  }
+  void place(engine::Node& node, const Picture& picture) const { puzzles::place(node, picture, cx_); }
 
   void addDecorations(Place place) {
     for (const Decoration& decoration : member_.decorations) {
@@ -220,19 +210,7 @@ class Builder {
     return highlight;
   }
 
-  void addFrameSet(const FrameSet& set) {
-    level::FrameList entries = level_.gotoSp(puzzle_, set.mode);
-    for (int hidden : set.hidden) entries(hidden).setVisible(false);
-    for (const EntryMove& move : set.moves) {
-      engine::Node& entry = entries(move.entry);
-      if (move.dx) entry.setPositionX(cx_ + *move.dx);
-      if (move.y) entry.setPositionY(*move.y);
-    }
-    for (int i = 1; i <= entries.size(); ++i) entries(i).setScale(set.scale);
-    for (int i = 1; i + set.highlightAfter <= entries.size(); ++i) {
-      ownPairs_.push_back({&entries(i), &entries(i + set.highlightAfter)});
-    }
-  }
+  void addFrameSet(const FrameSet& set) { ownPairs_ = puzzles::placeFrameSet(level_, puzzle_, set, cx_); }
 
   void addSoundButton() {
     if (!member_.soundButton) return;

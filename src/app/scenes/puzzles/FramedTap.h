@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "PuzzleFrames.h"
 #include "PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Geometry.h"
@@ -35,14 +36,10 @@ namespace framedtap {
 using namespace std::chrono_literals;
 
 using puzzles::At;
+using puzzles::EntryMove;
+using puzzles::FrameSet;
 using puzzles::imagePath;
-
-// A picture centred on a point. "{P}" in the path stands for the current puzzle's number.
-struct Picture {
-  std::string image;
-  At at;
-  float scale = 1;
-};
+using puzzles::Picture;
 
 enum class Verdict {
   Immediate,        // the outcome starts at the tap
@@ -59,22 +56,6 @@ struct OwnFrame {
   At at;
   std::optional<At> highlightAt = std::nullopt;
   float scale = 1;
-};
-
-// A set entry moved after the answer frame set is built; an unset coordinate keeps its value.
-struct EntryMove {
-  int entry;
-  std::optional<float> dx = std::nullopt;
-  std::optional<float> y = std::nullopt;
-};
-
-// Frames from the level's answer frame set of `mode`, rearranged.
-struct FrameSet {
-  int mode;
-  int highlightAfter;  // the highlight frame of answer frame i is entry i + highlightAfter
-  std::vector<int> hidden = {};
-  std::vector<EntryMove> moves = {};
-  float scale = 1;  // of every entry
 };
 
 enum class Place {

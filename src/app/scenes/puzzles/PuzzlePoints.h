@@ -3,8 +3,10 @@
 // a puzzle keeps its shape on every screen width, and picture paths that carry the puzzle's number.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
 
 namespace puzzles {
 
@@ -17,12 +19,32 @@ struct At {
   engine::Vec2 on(float cx) const { return {cxSign * cx + dx, y}; }
 };
 
+// A picture centred on a point. "{P}" in the path stands for the current puzzle's number.
+struct Picture {
+  std::string image;
+  At at;
+  float scale = 1;
+};
+
+// Puts a node where its picture stands, at the picture's scale.
+inline void place(engine::Node& node, const Picture& picture, float cx) {
+  node.setPosition(picture.at.on(cx));
+  node.setScale(picture.scale);
+}
+
 // A picture's path with "{P}" replaced by the puzzle number.
 inline std::string imagePath(const std::string& pattern, int puzzle) {
   std::string path = pattern;
   auto mark = path.find("{P}");
   if (mark != std::string::npos) path.replace(mark, 3, std::to_string(puzzle));
   return path;
+}
+
+// "prefix1.png" .. "prefixN.png"
+inline std::vector<std::string> numbered(const std::string& prefix, int count) {
+  std::vector<std::string> images;
+  for (int i = 1; i <= count; ++i) images.push_back(prefix + std::to_string(i) + ".png");
+  return images;
 }
 
 }  // namespace puzzles
