@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game1::title_sound;
@@ -56,7 +57,10 @@ void game1::gotoGame6() {
   lineMatching(linematching::member(1, 6), *this);
 }
 
-void game1::gotoGame7() { buildEmptyPuzzle("7"); }
+void game1::gotoGame7() {
+  logBuilder("7");
+  growTap(growtap::member(1, 7), *this);
+}
 
 void game1::gotoGame8() { buildEmptyPuzzle("8"); }
 

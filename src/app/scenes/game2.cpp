@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game2::title_sound;
@@ -39,7 +40,10 @@ void game2::gotoGame2() {
   framedTap(framedtap::member(2, 2), *this);
 }
 
-void game2::gotoGame3() { buildEmptyPuzzle("3"); }
+void game2::gotoGame3() {
+  logBuilder("3");
+  growTap(growtap::member(2, 3), *this);
+}
 
 void game2::gotoGame4() { buildEmptyPuzzle("4"); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
 
@@ -29,9 +30,15 @@ void game3::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game3::gotoGame1() { buildEmptyPuzzle("1"); }
+void game3::gotoGame1() {
+  logBuilder("1");
+  findAll(findall::member(3, 1), *this);
+}
 
-void game3::gotoGame2() { buildEmptyPuzzle("2"); }
+void game3::gotoGame2() {
+  logBuilder("2");
+  findAll(findall::member(3, 2), *this);
+}
 
 void game3::gotoGame3() {
   logBuilder("3");
@@ -43,7 +50,10 @@ void game3::gotoGame4() {
   framedTap(framedtap::member(3, 4), *this);
 }
 
-void game3::gotoGame5() { buildEmptyPuzzle("5"); }
+void game3::gotoGame5() {
+  logBuilder("5");
+  findAll(findall::member(3, 5), *this);
+}
 
 void game3::gotoGame6() {
   logBuilder("6");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
 
@@ -55,7 +56,10 @@ void game4::gotoGame7() {
 
 void game4::gotoGame8() { buildEmptyPuzzle("8"); }
 
-void game4::gotoGame9() { buildEmptyPuzzle("9"); }
+void game4::gotoGame9() {
+  logBuilder("9");
+  findAll(findall::member(4, 9), *this);
+}
 
 void game4::gotoGame10() {
   logBuilder("10");

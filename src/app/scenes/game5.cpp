@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game5::title_sound;
@@ -46,9 +48,15 @@ void game5::gotoGame4() {
   framedTap(framedtap::member(5, 4), *this);
 }
 
-void game5::gotoGame5() { buildEmptyPuzzle("5"); }
+void game5::gotoGame5() {
+  logBuilder("5");
+  findAll(findall::member(5, 5), *this);
+}
 
-void game5::gotoGame6() { buildEmptyPuzzle("6"); }
+void game5::gotoGame6() {
+  logBuilder("6");
+  growTap(growtap::member(5, 6), *this);
+}
 
 void game5::gotoGame7() {
   logBuilder("7");
@@ -65,4 +73,7 @@ void game5::gotoGame9() {
   framedTap(framedtap::member(5, 9), *this);
 }
 
-void game5::gotoGame10() { buildEmptyPuzzle("10"); }
+void game5::gotoGame10() {
+  logBuilder("10");
+  findAll(findall::member(5, 10), *this);
+}

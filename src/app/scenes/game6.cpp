@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game6::title_sound;
@@ -48,8 +50,17 @@ void game6::gotoGame5() {
   lineMatching(linematching::member(6, 5), *this);
 }
 
-void game6::gotoGame6(int) { buildEmptyPuzzle("6"); }
+void game6::gotoGame6(int right) {
+  logBuilder("6");
+  growTap(growtap::member(6, currentPuzzle()), *this, right);
+}
 
-void game6::gotoGame8() { buildEmptyPuzzle("8"); }
+void game6::gotoGame8() {
+  logBuilder("8");
+  findAll(findall::member(6, 8), *this);
+}
 
-void game6::gotoGame9(int) { buildEmptyPuzzle("9"); }
+void game6::gotoGame9(int right) {
+  logBuilder("9");
+  growTap(growtap::member(6, currentPuzzle()), *this, right);
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
 
 engine::SoundHandle game7::title_sound;
@@ -28,11 +29,17 @@ void game7::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game7::gotoGame1(int) { buildEmptyPuzzle("1"); }
+void game7::gotoGame1(int variant) {
+  logBuilder("1");
+  findAll(findall::member(7, variant), *this);  // variants 1, 2 and 3 are puzzles 7-1, 7-2 and 7-3
+}
 
 void game7::gotoGame4() { buildEmptyPuzzle("4"); }
 
-void game7::gotoGame5() { buildEmptyPuzzle("5"); }
+void game7::gotoGame5() {
+  logBuilder("5");
+  findAll(findall::member(7, 5), *this);
+}
 
 void game7::gotoGame6() { buildEmptyPuzzle("6"); }
 
@@ -41,7 +48,10 @@ void game7::gotoGame7(int right) {
   framedTap(framedtap::member(7, currentPuzzle()), *this, right);
 }
 
-void game7::gotoGame9() { buildEmptyPuzzle("9"); }
+void game7::gotoGame9() {
+  logBuilder("9");
+  findAll(findall::member(7, 9), *this);
+}
 
 void game7::gotoGame10() {
   logBuilder("10");

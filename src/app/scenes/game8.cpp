@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
 
 engine::SoundHandle game8::title_sound;
@@ -38,7 +39,10 @@ void game8::gotoGame5(int right) {
   framedTap(framedtap::member(8, currentPuzzle()), *this, right);
 }
 
-void game8::gotoGame9(int) { buildEmptyPuzzle("9"); }
+void game8::gotoGame9(int right) {
+  logBuilder("9");
+  growTap(growtap::member(8, 9), *this, right);
+}
 
 void game8::gotoGame10() {
   logBuilder("10");
