@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(GrowTap, EveryGrowTapMember, ::testing::ValuesIn(growta
 
 TEST(GrowTapMembers, AreTheEightPuzzlesOfTheFamily) {
   std::vector<std::string> ids;
-  for (const auto& m : growtap::members()) ids.push_back(std::to_string(m.level) + "-" + std::to_string(m.puzzle));
+  for (const auto& m : growtap::members())
+    ids.push_back(std::to_string(m.level) + "-" + std::to_string(m.puzzle));
   EXPECT_EQ(ids, (std::vector<std::string>{"1-7", "2-3", "5-6", "6-6", "6-7", "6-9", "6-10", "8-9"}));
 }
 
@@ -186,8 +187,8 @@ std::vector<std::string> screenOf(int level, int puzzle) {
   std::vector<std::string> nodes;
   for (const auto& child : f.lh().puzzle().children()) {
     const auto p = child->position();
-    nodes.push_back(child->imagePath().value_or("") + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
-                    std::to_string(child->scaleX()));
+    nodes.push_back(child->imagePath().value_or("") + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
+                    " " + std::to_string(child->scaleX()));
   }
   return nodes;
 }

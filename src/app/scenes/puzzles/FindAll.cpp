@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kGrowth = 1.3f;  // of a picked picture that stands on no frame
 
-bool takesOwnTouches(Verdict verdict) { return verdict == Verdict::OwnBox || verdict == Verdict::GrowAndLock; }
+bool takesOwnTouches(Verdict verdict) {
+  return verdict == Verdict::OwnBox || verdict == Verdict::GrowAndLock;
+}
 
 bool isButton(Verdict verdict) { return verdict != Verdict::TouchLayer && !takesOwnTouches(verdict); }
 
@@ -146,7 +148,9 @@ class Board : public std::enable_shared_from_this<Board> {
     pictureOf(k).setScale(picked ? kGrowth : member_.pictures.at(static_cast<size_t>(k - 1)).scale);
   }
 
-  bool isRight(int k) const { return std::find(member_.right.begin(), member_.right.end(), k) != member_.right.end(); }
+  bool isRight(int k) const {
+    return std::find(member_.right.begin(), member_.right.end(), k) != member_.right.end();
+  }
   bool found(int k) const { return std::find(found_.begin(), found_.end(), k) != found_.end(); }
   engine::Node& pictureOf(int k) const { return *pictures.at(static_cast<size_t>(k - 1)); }
   const engine::Rect& boxOf(int k) const { return boxes.at(static_cast<size_t>(k - 1)); }
@@ -172,7 +176,7 @@ class Board : public std::enable_shared_from_this<Board> {
   const Member& member_;
   level::PuzzleContext& level_;
   engine::Node& puzzle_;
-  bool locked_ = false;   // the verdict lock
+  bool locked_ = false;     // the verdict lock
   std::vector<int> found_;  // the right pictures found
   int foundCount_ = 0;
 };
@@ -180,8 +184,13 @@ class Board : public std::enable_shared_from_this<Board> {
 // Adds a member's frames and pictures to its puzzle node in the family's order and binds their touches.
 class Builder {
  public:
-  Builder(const Member& member, level::PuzzleContext& level, engine::Node& puzzle, std::shared_ptr<Board> board)
-      : member_(member), level_(level), puzzle_(puzzle), board_(std::move(board)), cx_(engine::designWidth() / 2) {}
+  Builder(const Member& member, level::PuzzleContext& level, engine::Node& puzzle,
+          std::shared_ptr<Board> board)
+      : member_(member),
+        level_(level),
+        puzzle_(puzzle),
+        board_(std::move(board)),
+        cx_(engine::designWidth() / 2) {}
 
   void build() {
     addDecorations(Place::First);
@@ -237,7 +246,9 @@ class Builder {
     picture.setTouchEnabled(true);
     if (member_.verdict == Verdict::OwnBox) {
       picture.onTouchBegan = [](const engine::Touch&) { return engine::TouchClaim::Take; };
-      picture.onTouchEnded = [board = board_, k](const engine::Touch& t) { board->endOwnBoxTouch(k, t.point); };
+      picture.onTouchEnded = [board = board_, k](const engine::Touch& t) {
+        board->endOwnBoxTouch(k, t.point);
+      };
       return;
     }
     picture.onTouchBegan = [board = board_](const engine::Touch&) { return board->claimTouch(); };

@@ -26,12 +26,9 @@ Member thatFly() {
       .puzzle = 1,
       .verdict = Verdict::AtOnce,
       .frameSet = FrameSet{.mode = 6, .highlightAfter = 6},
-      .pictures = picturesAt(numbered("shut/game/1-3/3-{P}-", 6), {{-285, 417.96f},
-                                                                   {1, 417.96f},
-                                                                   {285, 417.96f},
-                                                                   {-285, 147.96f},
-                                                                   {1, 147.96f},
-                                                                   {290, 147.96f}}),
+      .pictures = picturesAt(
+          numbered("shut/game/1-3/3-{P}-", 6),
+          {{-285, 417.96f}, {1, 417.96f}, {285, 417.96f}, {-285, 147.96f}, {1, 147.96f}, {290, 147.96f}}),
       .right = {2, 6},
   };
 }
@@ -70,9 +67,19 @@ Member fruitInTheRoom() {
       .puzzle = 9,
       .verdict = Verdict::MoveOff,
       .decorations = {{{"shut/game/1-4/4-{P}-14.png", {0, 300}}, Place::First}},
-      .pictures = picturesAt(numbered("shut/game/1-4/4-{P}-", 13),
-                             {{-165, 462}, {-45, 454}, {61, 454}, {165, 450}, {-190, 333}, {-107, 344}, {-25, 332},
-                              {67, 335}, {173, 353}, {-163, 214}, {-58, 207}, {67, 229}, {180, 227}}),
+      .pictures = picturesAt(numbered("shut/game/1-4/4-{P}-", 13), {{-165, 462},
+                                                                    {-45, 454},
+                                                                    {61, 454},
+                                                                    {165, 450},
+                                                                    {-190, 333},
+                                                                    {-107, 344},
+                                                                    {-25, 332},
+                                                                    {67, 335},
+                                                                    {173, 353},
+                                                                    {-163, 214},
+                                                                    {-58, 207},
+                                                                    {67, 229},
+                                                                    {180, 227}}),
       .right = {1, 9, 11, 12},
   };
 }
@@ -110,7 +117,8 @@ Member everyStrawberry() {
     }
   }
   std::vector<std::string> images;
-  for (int m : {1, 3, 5, 1, 4, 5, 2, 4, 3, 5}) images.push_back("shut/game/1-5/5-{P}-" + std::to_string(m) + ".png");
+  for (int m : {1, 3, 5, 1, 4, 5, 2, 4, 3, 5})
+    images.push_back("shut/game/1-5/5-{P}-" + std::to_string(m) + ".png");
   return {
       .level = 5,
       .puzzle = 10,
@@ -122,7 +130,8 @@ Member everyStrawberry() {
   };
 }
 
-// 6-8: every vehicle among eight pictures over the answer frame set of eight; the puzzle node takes the touch.
+// 6-8: every vehicle among eight pictures over the answer frame set of eight; the puzzle node takes the
+// touch.
 Member everyVehicle() {
   return {
       .level = 6,
@@ -130,8 +139,14 @@ Member everyVehicle() {
       .verdict = Verdict::TouchLayer,
       .frameSet = FrameSet{.mode = 9, .highlightAfter = 8},
       .pictures = picturesAt(numbered("shut/game/1-6/6-{P}-", 8),
-                             {{-360, 412.96f}, {-120, 412.96f}, {120, 412.96f}, {380, 412.96f}, {-360, 141.96f},
-                              {-120, 141.96f}, {120, 141.96f}, {360, 141.96f}},
+                             {{-360, 412.96f},
+                              {-120, 412.96f},
+                              {120, 412.96f},
+                              {380, 412.96f},
+                              {-360, 141.96f},
+                              {-120, 141.96f},
+                              {120, 141.96f},
+                              {360, 141.96f}},
                              1.3f),
       .right = {3, 5, 8},
       .starAward = 1s,
@@ -160,9 +175,9 @@ Member picnic(int puzzle, std::vector<int> right) {
 // right), on small frames of the puzzle's own.
 Member oddOneOut() {
   const std::vector<At> places = {
-      {-260, 468},    {-140, 468},    {-260, 358},    {-140, 358},     // group 1
-      {120.6f, 468},  {243.6f, 468},  {120.6f, 358},  {243.6f, 358},   // group 2
-      {-260, 212.4f}, {-140, 212.4f}, {-260, 103.4f}, {-140, 103.4f},  // group 3
+      {-260, 468},      {-140, 468},      {-260, 358},      {-140, 358},       // group 1
+      {120.6f, 468},    {243.6f, 468},    {120.6f, 358},    {243.6f, 358},     // group 2
+      {-260, 212.4f},   {-140, 212.4f},   {-260, 103.4f},   {-140, 103.4f},    // group 3
       {120.6f, 212.4f}, {243.6f, 212.4f}, {120.6f, 103.4f}, {243.6f, 103.4f},  // group 4
   };
   return {
@@ -177,11 +192,11 @@ Member oddOneOut() {
 
 // 7-9: the animals that live in water, on a beach behind the answer frame set of six.
 Member liveInWater() {
-  auto pictures = picturesAt({"shut/game/1-3/3-1-1.png", "shut/game/1-4/4-3-3.png", "shut/game/1-4/4-1-8.png",
-                              "shut/game/1-7/7-{P}-2.png", "shut/game/1-7/7-{P}-1.png", "shut/game/1-4/4-1-5.png"},
-                             {{-285, 417.96f}, {-4, 417.96f}, {285, 417.96f}, {-285, 147.96f}, {3.19f, 147.96f},
-                              {283.19f, 147.96f}},
-                             1.2f);
+  auto pictures = picturesAt(
+      {"shut/game/1-3/3-1-1.png", "shut/game/1-4/4-3-3.png", "shut/game/1-4/4-1-8.png",
+       "shut/game/1-7/7-{P}-2.png", "shut/game/1-7/7-{P}-1.png", "shut/game/1-4/4-1-5.png"},
+      {{-285, 417.96f}, {-4, 417.96f}, {285, 417.96f}, {-285, 147.96f}, {3.19f, 147.96f}, {283.19f, 147.96f}},
+      1.2f);
   pictures[0].scale = 1;
   return {
       .level = 7,

@@ -126,7 +126,9 @@ class Board : public std::enable_shared_from_this<Board> {
     return choices.at(static_cast<size_t>(choice - 1))->tag() == "name" + std::to_string(right_);
   }
 
-  void showPicked(int choice, bool picked) { puzzles::showPicked(frames.at(static_cast<size_t>(choice - 1)), picked); }
+  void showPicked(int choice, bool picked) {
+    puzzles::showPicked(frames.at(static_cast<size_t>(choice - 1)), picked);
+  }
 
   void countError() {
     if (member_.countsErrors) level_.addError();

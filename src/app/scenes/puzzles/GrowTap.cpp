@@ -84,8 +84,13 @@ class Board : public std::enable_shared_from_this<Board> {
 
 class Builder {
  public:
-  Builder(const Member& member, level::PuzzleContext& level, engine::Node& puzzle, std::shared_ptr<Board> board)
-      : member_(member), level_(level), puzzle_(puzzle), board_(std::move(board)), cx_(engine::designWidth() / 2) {}
+  Builder(const Member& member, level::PuzzleContext& level, engine::Node& puzzle,
+          std::shared_ptr<Board> board)
+      : member_(member),
+        level_(level),
+        puzzle_(puzzle),
+        board_(std::move(board)),
+        cx_(engine::designWidth() / 2) {}
 
   void build() {
     for (const Picture& decoration : member_.decorations) addPicture<engine::Sprite>(decoration);
@@ -105,7 +110,9 @@ class Builder {
   void addButtons() {
     for (size_t i = 0; i < member_.choices.size(); ++i) {
       auto& button = addPicture<engine::Button>(member_.choices[i]);
-      button.onClick = [board = board_, number = static_cast<int>(i) + 1](engine::Vec2) { board->tap(number); };
+      button.onClick = [board = board_, number = static_cast<int>(i) + 1](engine::Vec2) {
+        board->tap(number);
+      };
       board_->choices.push_back(&button);
     }
   }

@@ -76,11 +76,11 @@ const std::vector<Member>& members() {
       animalsInTheGrass(1, 7, 1),  // the dog
       animalsInTheGrass(2, 3, 3),  // the rabbit
       twoOnTheGrassland(),
-      inTheSky(6, 2),              // the airplane
-      inTheSky(7, 1),              // the bird
-      rowOfSeven(6, 9, 1),         // the first from the left
-      rowOfSeven(6, 10, 7),        // the last
-      rowOfSeven(8, 9, 2),         // the second
+      inTheSky(6, 2),        // the airplane
+      inTheSky(7, 1),        // the bird
+      rowOfSeven(6, 9, 1),   // the first from the left
+      rowOfSeven(6, 10, 7),  // the last
+      rowOfSeven(8, 9, 2),   // the second
   };
   return rows;
 }
@@ -89,7 +89,8 @@ const Member& member(int level, int puzzle) {
   for (const Member& m : members()) {
     if (m.level == level && m.puzzle == puzzle) return m;
   }
-  throw std::out_of_range("no grow tap choice puzzle " + std::to_string(level) + "-" + std::to_string(puzzle));
+  throw std::out_of_range("no grow tap choice puzzle " + std::to_string(level) + "-" +
+                          std::to_string(puzzle));
 }
 
 }  // namespace growtap

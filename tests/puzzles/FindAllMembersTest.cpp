@@ -1,0 +1,125 @@
+// Every find-all tap puzzle walked from its member row through the level that asks it: a first right
+// picture and that picture again, every wrong picture, then the other right pictures, the last of them
+// starting the one star award; with picks on every picture while a verdict is pending and after the last.
+
+#include <gtest/gtest.h>
+
+#include "FindAllFixture.h"
+
+using namespace findalltest;
+
+namespace {
+
+constexpr double kLastFrame = 1.0 / 60;
+
+double waitOf(const Member& m) { return m.verdictWait.count(); }
+
+std::vector<Played> until(const std::vector<Played>& timeline, double t) {
+  std::vector<Played> played;
+  for (const auto& p : timeline) {
+    if (p.at <= t + 1e-9) played.push_back(p);
+  }
+  return played;
+}
+
+// Runs through a pick's timeline, checking each sound at its time and that picks of every picture between
+// the sounds change nothing, up to `lockedUntil` (when the lock is freed or the next puzzle would come).
+void walkTimeline(FindAllFixture& f, const std::vector<Played>& timeline, double lockedUntil) {
+  EXPECT_EQ(f.played(), until(timeline, 0));
+  double last = 0;
+  auto sounds = timeline;
+  sounds.push_back({lockedUntil, ""});
+  for (const auto& sound : sounds) {
+    if (sound.at <= last) continue;
+    f.runUntil(last + std::min(0.5, (sound.at - last) / 2));
+    f.pickEvery();
+    f.runUntil(sound.at - kLastFrame);
+    EXPECT_EQ(f.played(), until(timeline, sound.at - kLastFrame));
+    f.runUntil(sound.at);
+    EXPECT_EQ(f.played(), until(timeline, sound.at));
+    last = sound.at;
+  }
+}
+
+// A wrong pick: marked at once with the pick sound, undone after the verdict wait with the wrong sound; its
+// error at the tap in the verdict at once, at the verdict otherwise, and none where the member counts none.
+void walkWrong(FindAllFixture& f, int k) {
+  SCOPED_TRACE("wrong picture " + std::to_string(k));
+  const Member& m = f.member();
+  const int cost = m.countsErrors ? 1 : 0;
+  const int before = f.errors();
+  f.pickAndMark(k);
+  EXPECT_TRUE(f.showsPicked(k));
+  EXPECT_EQ(f.errors(), before + (m.verdict == Verdict::AtOnce ? cost : 0));
+  walkTimeline(f, {{0, kPick}, {waitOf(m), kWrong}}, waitOf(m));
+  EXPECT_EQ(f.errors(), before + cost);
+  EXPECT_TRUE(f.showsUnpicked(k));
+}
+
+// A right pick: the right sound at the tap in the verdict at once, after the wait otherwise; the last one
+// starts the star award at the member's time after its verdict and nothing reacts after it.
+void walkRight(FindAllFixture& f, int k, bool last) {
+  SCOPED_TRACE("right picture " + std::to_string(k));
+  const Member& m = f.member();
+  const int before = f.errors();
+  std::vector<Played> timeline;
+  if (m.verdict == Verdict::AtOnce) {
+    timeline = {{0, kRight}};
+  } else {
+    timeline = {{0, kPick}, {waitOf(m), kRight}};
+  }
+  const double star = waitOf(m) + m.starAward.count();
+  if (last) timeline.push_back({star, kStar});
+  f.pickAndMark(k);
+  EXPECT_TRUE(f.showsPicked(k));
+  walkTimeline(f, timeline, last ? star + 3.8 : waitOf(m));
+  EXPECT_EQ(f.played(), timeline);
+  EXPECT_TRUE(f.showsFound(k));
+  EXPECT_EQ(f.errors(), before);
+}
+
+// A found picture picked again counts nothing: with the found test in the verdict it takes the lock for
+// the wait with the pick sound, in the touch layer it frees the lock as the touch ends, elsewhere it does
+// nothing at all (or cannot be touched). The lock is free afterwards: the walk goes on at once.
+void walkFoundAgain(FindAllFixture& f, int k) {
+  SCOPED_TRACE("found picture " + std::to_string(k) + " again");
+  const Member& m = f.member();
+  f.pickAndMark(k);
+  if (m.verdict == Verdict::FoundInVerdict) {
+    walkTimeline(f, {{0, kPick}}, waitOf(m));
+  } else {
+    EXPECT_TRUE(f.played().empty());
+  }
+  EXPECT_TRUE(f.showsFound(k));
+}
+
+class EveryFindAllMember : public ::testing::TestWithParam<Member> {};
+
+std::string nameOf(const ::testing::TestParamInfo<Member>& info) {
+  return "Puzzle" + std::to_string(info.param.level) + "_" + std::to_string(info.param.puzzle);
+}
+
+TEST_P(EveryFindAllMember, EachRightPictureCountsOnceWrongOnesCostTheirErrorsAndTheLastStartsOneStarAward) {
+  FindAllFixture f(GetParam());
+  const Member& m = f.member();
+  const auto& right = m.right;
+  walkRight(f, right.front(), right.size() == 1);
+  walkFoundAgain(f, right.front());
+  for (int k : f.wrongPictures()) walkWrong(f, k);
+  for (size_t i = 1; i < right.size(); ++i) walkRight(f, right[i], i + 1 == right.size());
+
+  EXPECT_EQ(f.errors(), m.countsErrors ? static_cast<int>(f.wrongPictures().size()) : 0);
+  for (int k : right) EXPECT_TRUE(f.showsFound(k)) << "picture " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(FindAll, EveryFindAllMember, ::testing::ValuesIn(findall::members()), nameOf);
+
+TEST(FindAllMembers, AreTheTwelvePuzzlesOfTheFamily) {
+  std::vector<std::string> ids;
+  for (const auto& m : findall::members())
+    ids.push_back(std::to_string(m.level) + "-" + std::to_string(m.puzzle));
+  EXPECT_EQ(ids, (std::vector<std::string>{"3-1", "3-2", "3-5", "4-9", "5-5", "5-10", "6-8", "7-1", "7-2",
+                                           "7-3", "7-5", "7-9"}));
+}
+
+}  // namespace
