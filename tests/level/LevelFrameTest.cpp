@@ -61,7 +61,9 @@ TEST_P(Dispatch, EachPuzzleCallsItsBuilderAndTakesItsOwnTextAndVoice) {
     SCOPED_TRACE("puzzle " + std::to_string(row.level) + "-" + std::to_string(puzzle));
     lh.h().clearLog();
     lh.enter(row.level, puzzle);
-    EXPECT_EQ(lh.logLines(), std::vector<std::string>{row.builders[puzzle - 1]});
+    // The builder's number comes first; a puzzle may log lines of its own after it (4-8 logs its tags).
+    ASSERT_FALSE(lh.logLines().empty());
+    EXPECT_EQ(lh.logLines().front(), row.builders[puzzle - 1]);
     EXPECT_EQ(lh.frame().promptLabel().string(), config::promptTable(row.level)[puzzle - 1]);
     EXPECT_EQ(config::game_int_shut, puzzle);
     EXPECT_EQ(lh.frame().puzzleLayer().children().size(), 1u);
