@@ -1,0 +1,60 @@
+#include "DragGesture.h"
+
+#include "engine/app/Engine.h"
+
+namespace drag {
+
+void DragBoard::makeDraggable(engine::Node& node, int piece) {
+  if (pieces_.size() < static_cast<size_t>(piece)) pieces_.resize(static_cast<size_t>(piece));
+  dragged(piece).node = &node;
+  node.setTouchEnabled(true);
+  // The handlers keep the board alive as long as the piece stands; the board owns no node.
+  std::shared_ptr<DragBoard> board = shared_from_this();
+  node.onTouchBegan = [board, piece](const engine::Touch& t) { return board->pickUp(piece, t.point); };
+  node.onTouchMoved = [board, piece](const engine::Touch& t) { board->follow(piece, t.point); };
+  node.onTouchEnded = [board, piece](const engine::Touch& t) { board->release(piece, t.point); };
+  node.onTouchCancelled = [board, piece] { board->cancel(piece); };
+}
+
+engine::TouchClaim DragBoard::pickUp(int piece, engine::Vec2 point) {
+  if (!mayPickUp(piece)) return engine::TouchClaim::Pass;
+  Dragged& d = dragged(piece);
+  if (!d.astray) d.settledOrder = d.node->globalZ();
+  lastTouch_ = point;
+  level_.playPick();
+  if (orders_.dragged) d.node->setGlobalZ(*orders_.dragged);
+  return engine::TouchClaim::Take;
+}
+
+void DragBoard::follow(int piece, engine::Vec2 point) {
+  engine::Node& node = *dragged(piece).node;
+  node.setPosition(node.position() + (point - lastTouch_));
+  lastTouch_ = point;
+}
+
+void DragBoard::release(int piece, engine::Vec2 point) {
+  Dragged& d = dragged(piece);
+  d.astray = false;
+  if (orders_.released) d.node->setGlobalZ(*orders_.released);
+  judge(piece, point);
+}
+
+// A lost touch leaves the piece where it was dragged, as a child would expect to pick it up again there;
+// one partly off the screen could not be picked up again, so it goes home.
+void DragBoard::cancel(int piece) {
+  Dragged& d = dragged(piece);
+  if (whollyOnScreen(d.node->boundingBox())) {
+    d.astray = true;
+    return;
+  }
+  d.astray = false;
+  d.node->setGlobalZ(d.settledOrder);
+  sendHome(piece);
+}
+
+bool whollyOnScreen(const engine::Rect& box) {
+  engine::Size screen = engine::engine().designSize();
+  return box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.width && box.top() <= screen.height;
+}
+
+}  // namespace drag
