@@ -5,6 +5,8 @@
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/OwnSpotDrag.h"
+#include "app/scenes/puzzles/SortingDrag.h"
 
 engine::SoundHandle game1::title_sound;
 
@@ -30,7 +32,10 @@ void game1::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game1::gotoGame1() { buildEmptyPuzzle("1"); }
+void game1::gotoGame1() {
+  logBuilder("1");
+  ownSpotDrag(ownspot::member(1, 1), *this);
+}
 
 void game1::gotoGame2() {
   logBuilder("2");
@@ -62,8 +67,17 @@ void game1::gotoGame7() {
   growTap(growtap::member(1, 7), *this);
 }
 
-void game1::gotoGame8() { buildEmptyPuzzle("8"); }
+void game1::gotoGame8() {
+  logBuilder("8");
+  ownSpotDrag(ownspot::member(1, 8), *this);
+}
 
-void game1::gotoGame9() { buildEmptyPuzzle("9"); }
+void game1::gotoGame9() {
+  logBuilder("9");
+  sortingDrag(sorting::member(1, 9), *this);
+}
 
-void game1::gotoGame10() { buildEmptyPuzzle("10"); }
+void game1::gotoGame10() {
+  logBuilder("10");
+  sortingDrag(sorting::member(1, 10), *this);
+}

@@ -5,6 +5,8 @@
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/OwnSpotDrag.h"
+#include "app/scenes/puzzles/SortingDrag.h"
 
 engine::SoundHandle game2::title_sound;
 
@@ -45,7 +47,10 @@ void game2::gotoGame3() {
   growTap(growtap::member(2, 3), *this);
 }
 
-void game2::gotoGame4() { buildEmptyPuzzle("4"); }
+void game2::gotoGame4() {
+  logBuilder("4");
+  ownSpotDrag(ownspot::member(2, 4), *this);
+}
 
 void game2::gotoGame5() {
   logBuilder("5");
@@ -57,9 +62,15 @@ void game2::gotoGame6() {
   lineMatching(linematching::member(2, 6), *this);
 }
 
-void game2::gotoGame7() { buildEmptyPuzzle("7"); }
+void game2::gotoGame7() {
+  logBuilder("7");
+  ownSpotDrag(ownspot::member(2, 7), *this);
+}
 
-void game2::gotoGame8() { buildEmptyPuzzle("8"); }
+void game2::gotoGame8() {
+  logBuilder("8");
+  sortingDrag(sorting::member(2, 8), *this);
+}
 
 void game2::gotoGame9() {
   logBuilder("9");

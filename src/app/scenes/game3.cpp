@@ -5,6 +5,7 @@
 #include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/OwnSpotDrag.h"
 
 engine::SoundHandle game3::title_sound;
 
@@ -75,4 +76,7 @@ void game3::gotoGame9() {
   lineMatching(linematching::member(3, 9), *this);
 }
 
-void game3::gotoGame10() { buildEmptyPuzzle("10"); }
+void game3::gotoGame10() {
+  logBuilder("10");
+  ownSpotDrag(ownspot::member(3, 10), *this);
+}

@@ -5,6 +5,7 @@
 #include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/SortingDrag.h"
 
 engine::SoundHandle game4::title_sound;
 
@@ -35,7 +36,10 @@ void game4::gotoGame1() {
   lineMatching(linematching::member(4, 1), *this);
 }
 
-void game4::gotoGame2() { buildEmptyPuzzle("2"); }
+void game4::gotoGame2() {
+  logBuilder("2");
+  sortingDrag(sorting::member(4, 2), *this);
+}
 
 void game4::gotoGame3() {
   logBuilder("3");
@@ -47,14 +51,20 @@ void game4::gotoGame4(bool lowerIsRight) {
   framedTap(framedtap::member(4, currentPuzzle()), *this, lowerIsRight ? 2 : 1);  // choice 2 is the lower
 }
 
-void game4::gotoGame6() { buildEmptyPuzzle("46"); }
+void game4::gotoGame6() {
+  logBuilder("46");
+  sortingDrag(sorting::member(4, 6), *this);
+}
 
 void game4::gotoGame7() {
   logBuilder("7");
   framedTap(framedtap::member(4, 7), *this);
 }
 
-void game4::gotoGame8() { buildEmptyPuzzle("8"); }
+void game4::gotoGame8() {
+  logBuilder("8");
+  sortingDrag(sorting::member(4, 8), *this);
+}
 
 void game4::gotoGame9() {
   logBuilder("9");

@@ -6,6 +6,7 @@
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/SortingDrag.h"
 
 engine::SoundHandle game5::title_sound;
 
@@ -36,7 +37,10 @@ void game5::gotoGame1() {
   lineMatching(linematching::member(5, 1), *this);
 }
 
-void game5::gotoGame2() { buildEmptyPuzzle("2"); }
+void game5::gotoGame2() {
+  logBuilder("2");
+  sortingDrag(sorting::member(5, 2), *this);
+}
 
 void game5::gotoGame3() {
   logBuilder("3");

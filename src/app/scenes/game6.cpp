@@ -6,6 +6,7 @@
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/SortingDrag.h"
 
 engine::SoundHandle game6::title_sound;
 
@@ -36,14 +37,20 @@ void game6::gotoGame1() {
   framedTap(framedtap::member(6, 1), *this);
 }
 
-void game6::gotoGame2() { buildEmptyPuzzle("2"); }
+void game6::gotoGame2() {
+  logBuilder("2");
+  sortingDrag(sorting::member(6, 2), *this);
+}
 
 void game6::gotoGame3() {
   logBuilder("3");
   lineMatching(linematching::member(6, 3), *this);
 }
 
-void game6::gotoGame4() { buildEmptyPuzzle("4"); }
+void game6::gotoGame4() {
+  logBuilder("4");
+  sortingDrag(sorting::member(6, 4), *this);
+}
 
 void game6::gotoGame5() {
   logBuilder("5");

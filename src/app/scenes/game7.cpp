@@ -4,6 +4,7 @@
 
 #include "app/scenes/puzzles/FindAll.h"
 #include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/SortingDrag.h"
 
 engine::SoundHandle game7::title_sound;
 
@@ -34,14 +35,20 @@ void game7::gotoGame1(int variant) {
   findAll(findall::member(7, variant), *this);  // variants 1, 2 and 3 are puzzles 7-1, 7-2 and 7-3
 }
 
-void game7::gotoGame4() { buildEmptyPuzzle("4"); }
+void game7::gotoGame4() {
+  logBuilder("4");
+  sortingDrag(sorting::member(7, 4), *this);
+}
 
 void game7::gotoGame5() {
   logBuilder("5");
   findAll(findall::member(7, 5), *this);
 }
 
-void game7::gotoGame6() { buildEmptyPuzzle("6"); }
+void game7::gotoGame6() {
+  logBuilder("6");
+  sortingDrag(sorting::member(7, 6), *this);
+}
 
 void game7::gotoGame7(int right) {
   logBuilder("7");

@@ -5,6 +5,7 @@
 #include "app/scenes/puzzles/FramedTap.h"
 #include "app/scenes/puzzles/GrowTap.h"
 #include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/SortingDrag.h"
 
 engine::SoundHandle game8::title_sound;
 
@@ -30,9 +31,15 @@ void game8::callBuilder(int puzzle) {
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
 // as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
-void game8::gotoGame1(int, int) { buildEmptyPuzzle("1"); }
+void game8::gotoGame1(int animal, int building) {
+  logBuilder("1");
+  sortingDrag(sorting::member(8, currentPuzzle()), *this, {animal, building});
+}
 
-void game8::gotoGame4() { buildEmptyPuzzle("4"); }
+void game8::gotoGame4() {
+  logBuilder("4");
+  sortingDrag(sorting::member(8, 4), *this);
+}
 
 void game8::gotoGame5(int right) {
   logBuilder("5");
