@@ -1,0 +1,76 @@
+#pragma once
+// A level entered at one drag puzzle, every picture it shows given a small fake size, and what a test needs
+// to drag its pieces as a child does and read what happened.
+
+#include <string>
+#include <vector>
+
+#include "PuzzleTimeline.h"
+#include "app/scenes/puzzles/OwnSpotDrag.h"
+#include "app/scenes/puzzles/SortingDrag.h"
+
+namespace dragtest {
+
+using namespace std::chrono_literals;
+using namespace puzzletest;
+
+// The size of every picture but the frames, whose size is in their names.
+inline constexpr engine::Size kPictureSize{40, 40};
+inline constexpr double kLastFrame = 1.0 / 60;
+
+class DragFixture : public PuzzleTimeline {
+ public:
+  // `images`: the pictures the puzzle shows (paths with "{P}" as the rows write them).
+  DragFixture(int level, int puzzle, const std::vector<std::string>& images,
+              engine::Size screen = {960, 640});
+  explicit DragFixture(const ownspot::Member& m, engine::Size screen = {960, 640});
+  explicit DragFixture(const sorting::Member& m, engine::Size screen = {960, 640});
+
+  engine::Node& puzzle() const { return lh_.puzzle(); }
+
+  // The pieces: the puzzle's pictures that took touches when it was built, in build order.
+  int pieceCount() const { return static_cast<int>(pieces_.size()); }
+  engine::Node& piece(int n) const { return *pieces_.at(static_cast<size_t>(n - 1)); }
+  engine::Vec2 centre(int n) const { return piece(n).position(); }
+
+  // A child's drag: down on the piece's centre, two moves, up where the centre has moved by `delta`.
+  void dragBy(int n, engine::Vec2 delta);
+  void dropOn(int n, engine::Vec2 point) { dragBy(n, point - centre(n)); }
+  // A touch that ends where it began, with no move.
+  void tapPiece(int n) {
+    h().down(centre(n));
+    h().up(centre(n));
+  }
+  // The same, marking the moment: its sounds count from 0.
+  void dropAndMark(int n, engine::Vec2 point) {
+    actAndMark([&] { dropOn(n, point); });
+  }
+  void tapAndMark(int n) {
+    actAndMark([&] { tapPiece(n); });
+  }
+  // Taps and drags every piece shown, as a child keeps trying.
+  void handleEveryPiece();
+
+  int starAwards() { return h().countTraced(std::string("effect play ") + kStar); }
+
+ private:
+  void giveImages(const std::vector<std::string>& images, int puzzle);
+  void findPieces();
+
+  std::vector<engine::Node*> pieces_;
+};
+
+std::vector<std::string> imagesOf(const ownspot::Member& m);
+std::vector<std::string> imagesOf(const sorting::Member& m);
+
+// Where a child aims to hit sorting target t: its point, the centre of its box, the middle of its band.
+engine::Vec2 aimOf(const sorting::Member& m, int target, const DragFixture& f);
+
+}  // namespace dragtest
+
+namespace ownspot {
+inline void PrintTo(const Member& m, std::ostream* out) { *out << m.level << "-" << m.puzzle; }
+}  // namespace ownspot
+namespace sorting {
+inline void PrintTo(const Member& m, std::ostream* out) { *out << m.level << "-" << m.puzzle; }
+}  // namespace sorting

@@ -1,0 +1,235 @@
+// Every drag puzzle, walked from its member row through the level that asks it: a bare tap on each piece,
+// each piece dropped where another belongs, then each right piece dropped on its own place, the last one
+// starting the one star award, after which no piece reacts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "DragFixture.h"
+
+using namespace dragtest;
+
+namespace {
+
+template <class Member>
+std::string nameOf(const ::testing::TestParamInfo<Member>& info) {
+  return "Puzzle" + std::to_string(info.param.level) + "_" + std::to_string(info.param.puzzle);
+}
+
+// The star award at `at` s after the last placement, once, and no piece reacting up to the next puzzle.
+void expectOneStarAwardAt(DragFixture& f, double at, std::vector<Played> timeline) {
+  if (at > 0) {
+    f.handleEveryPiece();
+    f.runUntil(at - kLastFrame);
+    EXPECT_EQ(f.played(), timeline);
+    f.runUntil(at);
+  }
+  timeline.push_back({at, kStar});
+  EXPECT_EQ(f.played(), timeline);
+  const int errors = f.errors();
+  for (double t : {at + 0.5, at + 2.5, at + 3.8}) {
+    f.runUntil(t);
+    f.handleEveryPiece();
+  }
+  EXPECT_EQ(f.played(), timeline);
+  EXPECT_EQ(f.errors(), errors);
+  EXPECT_EQ(f.starAwards(), 1);
+}
+
+bool same(engine::Vec2 a, engine::Vec2 b) {
+  return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+}
+
+// --- Own-spot drag
+
+class OwnSpotMember : public ::testing::TestWithParam<ownspot::Member> {};
+
+TEST_P(OwnSpotMember, WrongReleasesGoHomeAndTheLastPlacementStartsOneStarAward) {
+  const ownspot::Member& m = GetParam();
+  DragFixture f(m);
+  ASSERT_EQ(f.pieceCount(), static_cast<int>(m.pieces.size()));
+  auto home = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].picture.at.on(f.cx()); };
+  auto spot = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].spot.on(f.cx()); };
+  const int cost = m.countsErrors ? 1 : 0;
+  int errors = 0;
+  auto expectWrong = [&](int n, engine::Vec2 at) {
+    SCOPED_TRACE("piece " + std::to_string(n));
+    f.dropAndMark(n, at);
+    EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {0, kWrong}}));
+    EXPECT_EQ(f.errors(), errors += cost);
+    EXPECT_TRUE(same(f.centre(n), home(n)));
+    EXPECT_EQ(f.piece(n).globalZ(), 0);
+  };
+  for (int n = 1; n <= f.pieceCount(); ++n) {
+    f.tapAndMark(n);  // judged on its home point
+    EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {0, kWrong}}));
+    EXPECT_EQ(f.errors(), errors += cost);
+    for (int other = 1; other <= f.pieceCount(); ++other) {
+      if (other != n) expectWrong(n, spot(other));
+    }
+  }
+  for (int n = 1; n <= f.pieceCount(); ++n) {
+    SCOPED_TRACE("placing piece " + std::to_string(n));
+    const ownspot::Piece& row = m.pieces[static_cast<size_t>(n - 1)];
+    f.dropAndMark(n, spot(n));
+    std::vector<Played> timeline{{0, kPick}, {0, kRight}};
+    EXPECT_TRUE(same(f.centre(n), row.rest.value_or(row.spot).on(f.cx())));
+    ownspot::Fit fit = row.fit.value_or(ownspot::Fit{row.picture.scale, row.picture.scale});
+    EXPECT_FLOAT_EQ(f.piece(n).scaleX(), fit.scaleX);
+    EXPECT_FLOAT_EQ(f.piece(n).scaleY(), fit.scaleY);
+    EXPECT_FLOAT_EQ(f.piece(n).rotation(), fit.rotation);
+    EXPECT_EQ(f.piece(n).globalZ(), 0);
+    if (n == f.pieceCount()) return expectOneStarAwardAt(f, m.starAward.count(), timeline);
+    f.tapPiece(n);  // a placed piece takes no touch
+    EXPECT_EQ(f.played(), timeline);
+    EXPECT_EQ(f.errors(), errors);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnSpotDrag, OwnSpotMember, ::testing::ValuesIn(ownspot::members()),
+                         nameOf<ownspot::Member>);
+
+TEST(OwnSpotMembers, AreTheFivePuzzlesOfTheFamily) {
+  std::vector<std::string> ids;
+  for (const auto& m : ownspot::members())
+    ids.push_back(std::to_string(m.level) + "-" + std::to_string(m.puzzle));
+  EXPECT_EQ(ids, (std::vector<std::string>{"1-1", "1-8", "2-4", "2-7", "3-10"}));
+}
+
+// --- Sorting drag
+
+class SortingMember : public ::testing::TestWithParam<sorting::Member> {};
+
+// How many of the member's targets a child hits by aiming at target t: those aimed at the same point.
+int targetsAimedAtOnce(const sorting::Member& m, const DragFixture& f, int t) {
+  int count = 0;
+  for (int other = 1; other <= static_cast<int>(m.targets.size()); ++other) {
+    count += same(aimOf(m, other, f), aimOf(m, t, f)) ? 1 : 0;
+  }
+  return m.judging == sorting::Judging::OwnTargetFirst ? count : 1;
+}
+
+bool finiteAim(engine::Vec2 aim) { return std::isfinite(aim.x) && std::isfinite(aim.y); }
+
+class SortingWalk {
+ public:
+  explicit SortingWalk(const sorting::Member& m) : m_(m), f_(m) {}
+
+  DragFixture& f() { return f_; }
+  engine::Vec2 home(int n) const { return row(n).picture.at.on(f_.cx()); }
+  const sorting::Piece& row(int n) const { return m_.pieces.at(static_cast<size_t>(n - 1)); }
+
+  void tapEachAtHome() {
+    for (int n = 1; n <= f_.pieceCount(); ++n) {
+      SCOPED_TRACE("tap on piece " + std::to_string(n));
+      f_.tapAndMark(n);
+      std::vector<Played> expected{{0, kPick}};
+      if (m_.missSounds) expected.push_back({0, kWrong});
+      EXPECT_EQ(f_.played(), expected);
+      EXPECT_EQ(f_.errors(), errors_);
+      EXPECT_TRUE(same(f_.centre(n), home(n)));
+    }
+  }
+
+  // Each piece dropped on every target that does not take it, aimed where no target of its own is.
+  void dropEachOnTheOthersTargets() {
+    for (int n = 1; n <= f_.pieceCount(); ++n) {
+      for (int t = 1; t <= static_cast<int>(m_.targets.size()); ++t) {
+        engine::Vec2 aim = aimOf(m_, t, f_);
+        if (!finiteAim(aim) || aimsAtOwnTarget(n, aim)) continue;
+        SCOPED_TRACE("piece " + std::to_string(n) + " on target " + std::to_string(t));
+        dropWrong(n, aim, targetsAimedAtOnce(m_, f_, t));
+      }
+    }
+  }
+
+  void placeEachRightPiece() {
+    int placed = 0, right = sorting::rightPieceCount(m_);
+    for (int n = 1; n <= f_.pieceCount(); ++n) {
+      if (row(n).targets.empty()) continue;
+      SCOPED_TRACE("placing piece " + std::to_string(n));
+      f_.dropAndMark(n, aimOf(m_, row(n).targets.front(), f_));
+      std::vector<Played> timeline{{0, kPick}, {0, kRight}};
+      expectPlaced(n);
+      if (++placed == right) return expectOneStarAwardAt(f_, m_.starAward.count(), timeline);
+      EXPECT_EQ(f_.played(), timeline);
+    }
+  }
+
+ private:
+  bool aimsAtOwnTarget(int n, engine::Vec2 aim) const {
+    for (int own : row(n).targets) {
+      if (same(aimOf(m_, own, f_), aim)) return true;
+    }
+    return false;
+  }
+
+  void dropWrong(int n, engine::Vec2 aim, int times) {
+    const int cost = m_.countsErrors ? times : 0;
+    f_.dropAndMark(n, aim);
+    std::vector<Played> atOnce{{0, kPick}};
+    using sorting::WrongDrop;
+    if (m_.wrong == WrongDrop::Home || m_.wrong == WrongDrop::RestThenHome) {
+      for (int i = 0; i < times; ++i) atOnce.push_back({0, kWrong});
+    }
+    EXPECT_EQ(f_.played(), atOnce);
+    bool rests = m_.wrong == WrongDrop::RestThenHome || m_.wrong == WrongDrop::RestThenCostAndHome;
+    if (!rests) {
+      EXPECT_EQ(f_.errors(), errors_ += cost);
+      EXPECT_TRUE(same(f_.centre(n), home(n)));
+      return;
+    }
+    EXPECT_TRUE(same(f_.centre(n), aim));  // resting where it was dropped
+    EXPECT_FALSE(f_.piece(n).touchEnabled());
+    f_.runUntil(1 - kLastFrame);
+    EXPECT_TRUE(same(f_.centre(n), aim));
+    f_.runUntil(1);
+    if (m_.wrong == WrongDrop::RestThenCostAndHome) atOnce.push_back({1, kWrong});
+    EXPECT_EQ(f_.played(), atOnce);
+    EXPECT_EQ(f_.errors(), errors_ += cost);
+    EXPECT_TRUE(same(f_.centre(n), home(n)));
+    EXPECT_TRUE(f_.piece(n).touchEnabled());
+  }
+
+  void expectPlaced(int n) {
+    const sorting::Piece& r = row(n);
+    engine::Node& piece = f_.piece(n);
+    EXPECT_FALSE(piece.touchEnabled());
+    EXPECT_EQ(piece.visible(), !r.hides);
+    if (r.placedAt && !r.joins) {
+      EXPECT_TRUE(same(piece.position(), r.placedAt->on(f_.cx())));
+    }
+    if (r.placedScale) {
+      EXPECT_FLOAT_EQ(piece.scaleX(), *r.placedScale);
+    }
+    EXPECT_EQ(f_.errors(), errors_);
+  }
+
+  const sorting::Member& m_;
+  DragFixture f_;
+  int errors_ = 0;
+};
+
+TEST_P(SortingMember, WrongDropsFollowTheMembersRuleAndTheLastRightPieceStartsOneStarAward) {
+  SortingWalk walk(GetParam());
+  ASSERT_EQ(walk.f().pieceCount(), static_cast<int>(GetParam().pieces.size()));
+  walk.tapEachAtHome();
+  walk.dropEachOnTheOthersTargets();
+  walk.placeEachRightPiece();
+}
+
+INSTANTIATE_TEST_SUITE_P(SortingDrag, SortingMember, ::testing::ValuesIn(sorting::members()),
+                         nameOf<sorting::Member>);
+
+TEST(SortingMembers, AreTheFifteenPuzzlesOfTheFamily) {
+  std::vector<std::string> ids;
+  for (const auto& m : sorting::members())
+    ids.push_back(std::to_string(m.level) + "-" + std::to_string(m.puzzle));
+  EXPECT_EQ(ids, (std::vector<std::string>{"1-9", "1-10", "2-8", "4-2", "4-6", "4-8", "5-2", "6-2", "6-4",
+                                           "7-4", "7-6", "8-1", "8-2", "8-3", "8-4"}));
+}
+
+}  // namespace
