@@ -60,17 +60,14 @@ void giveImages(engine::FakeAssets& assets) {
 
 }  // namespace
 
-LevelHarness::LevelHarness(engine::Size screen) : h_(engine::HarnessOptions{.screen = screen}) {
+LevelHarness::LevelHarness(engine::Size screen, Resources resources)
+    : h_(engine::HarnessOptions{.resources = resources == Resources::Real
+                                                 ? engine::HarnessOptions::Resources::Real
+                                                 : engine::HarnessOptions::Resources::Fake,
+                                .screen = screen}) {
   config::resetGlobals();
   level::forgetLatestPromptVoices();
-  auto& assets = h_.assets();
-  auto font = fontWithGlyphsOf(everythingTheFrameWrites());
-  for (const char* path : {level::kPromptFont, level::kScoreFont, level::kResultFont})
-    assets.setText(path, font);
-  for (int level = 1; level <= 8; ++level) {
-    for (int puzzle = 1; puzzle <= 10; ++puzzle) assets.addSound(level::promptVoicePath(level, puzzle));
-  }
-  giveImages(assets);
+  if (resources == Resources::Fake) giveFakes();
   const float right = h_.designWidth();
   config::image_postion = {{39, 329}, {right - 39, 329}, {50, 50}, {right - 50, -48}, {right - 40, 600}};
   h_.start([] {
@@ -82,6 +79,17 @@ LevelHarness::LevelHarness(engine::Size screen) : h_(engine::HarnessOptions{.scr
 }
 
 LevelHarness::~LevelHarness() { config::resetGlobals(); }
+
+void LevelHarness::giveFakes() {
+  auto& assets = h_.assets();
+  auto font = fontWithGlyphsOf(everythingTheFrameWrites());
+  for (const char* path : {level::kPromptFont, level::kScoreFont, level::kResultFont})
+    assets.setText(path, font);
+  for (int level = 1; level <= 8; ++level) {
+    for (int puzzle = 1; puzzle <= 10; ++puzzle) assets.addSound(level::promptVoicePath(level, puzzle));
+  }
+  giveImages(assets);
+}
 
 void LevelHarness::tapTile(int levelNumber) {
   h_.dispatch([levelNumber] {

@@ -1,6 +1,6 @@
 #pragma once
 // A headless game with the eight level scenes registered and a bare level-select screen, fonts that hold
-// every glyph the level frame writes, and every prompt voice playable.
+// every glyph the level frame writes, and every prompt voice playable: fakes, or the built resource tree.
 
 #include <memory>
 #include <string>
@@ -18,7 +18,8 @@ inline constexpr engine::Seconds kFrame{1.0 / 60};
 
 class LevelHarness {
  public:
-  explicit LevelHarness(engine::Size screen = {960, 640});
+  enum class Resources { Fake, Real };
+  explicit LevelHarness(engine::Size screen = {960, 640}, Resources resources = Resources::Fake);
   ~LevelHarness();
 
   engine::TestHarness& h() { return h_; }
@@ -51,6 +52,8 @@ class LevelHarness {
   double now();
 
  private:
+  void giveFakes();
+
   engine::TestHarness h_;
 };
 

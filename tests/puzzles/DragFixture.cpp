@@ -7,19 +7,14 @@
 
 namespace dragtest {
 
-DragFixture::DragFixture(int level, int puzzle, const std::vector<std::string>& images, engine::Size screen)
-    : PuzzleTimeline(screen) {
-  giveImages(images, puzzle);
+DragFixture::DragFixture(int level, int puzzle, const std::vector<std::string>& images, Resources resources,
+                         engine::Size screen)
+    : PuzzleTimeline(screen, resources) {
+  if (resources == Resources::Fake) giveImages(images, puzzle);
   lh_.enter(level, puzzle);
   findPieces();
   mark();
 }
-
-DragFixture::DragFixture(const ownspot::Member& m, engine::Size screen)
-    : DragFixture(m.level, m.puzzle, imagesOf(m), screen) {}
-
-DragFixture::DragFixture(const sorting::Member& m, engine::Size screen)
-    : DragFixture(m.level, m.puzzle, imagesOf(m), screen) {}
 
 // Frames take the size their name gives ("..._216x226.png"), the marker its own; every other picture the
 // same small size, so that no two targets of a row overlap.

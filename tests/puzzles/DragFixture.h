@@ -1,6 +1,6 @@
 #pragma once
-// A level entered at one drag puzzle, every picture it shows given a small fake size, and what a test needs
-// to drag its pieces as a child does and read what happened.
+// A level entered at one drag puzzle, every picture it shows given a small fake size (or the pictures the
+// game ships), and what a test needs to drag its pieces as a child does and read what happened.
 
 #include <string>
 #include <vector>
@@ -18,13 +18,21 @@ using namespace puzzletest;
 inline constexpr engine::Size kPictureSize{40, 40};
 inline constexpr double kLastFrame = 1.0 / 60;
 
+using Resources = leveltest::LevelHarness::Resources;
+
+std::vector<std::string> imagesOf(const ownspot::Member& m);
+std::vector<std::string> imagesOf(const sorting::Member& m);
+
 class DragFixture : public PuzzleTimeline {
  public:
-  // `images`: the pictures the puzzle shows (paths with "{P}" as the rows write them).
-  DragFixture(int level, int puzzle, const std::vector<std::string>& images,
+  // Fake: `images`, the pictures the puzzle shows (paths with "{P}" as the rows write them), take small fake
+  // sizes. Real: the puzzle shows the pictures of the built resource tree.
+  DragFixture(int level, int puzzle, const std::vector<std::string>& images, Resources resources,
               engine::Size screen = {960, 640});
-  explicit DragFixture(const ownspot::Member& m, engine::Size screen = {960, 640});
-  explicit DragFixture(const sorting::Member& m, engine::Size screen = {960, 640});
+  explicit DragFixture(const ownspot::Member& m, Resources resources = Resources::Fake)
+      : DragFixture(m.level, m.puzzle, imagesOf(m), resources) {}
+  explicit DragFixture(const sorting::Member& m, Resources resources = Resources::Fake)
+      : DragFixture(m.level, m.puzzle, imagesOf(m), resources) {}
 
   engine::Node& puzzle() const { return lh_.puzzle(); }
 
@@ -59,9 +67,6 @@ class DragFixture : public PuzzleTimeline {
 
   std::vector<engine::Node*> pieces_;
 };
-
-std::vector<std::string> imagesOf(const ownspot::Member& m);
-std::vector<std::string> imagesOf(const sorting::Member& m);
 
 // Where a child aims to hit sorting target t: its point, the centre of its box, the middle of its band.
 engine::Vec2 aimOf(const sorting::Member& m, int target, const DragFixture& f);

@@ -1,22 +1,31 @@
 // Every drag puzzle, walked from its member row through the level that asks it: a bare tap on each piece,
 // each piece dropped where another belongs, then each right piece dropped on its own place, the last one
-// starting the one star award, after which no piece reacts.
+// starting the one star award, after which no piece reacts. Each walk runs twice: with small fake pictures,
+// so that every target stands apart, and with the pictures the game ships, whose sizes must let a child
+// who aims at a place hit that place and no other.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "DragFixture.h"
+#include "app/scenes/puzzles/PuzzlePoints.h"
 
 using namespace dragtest;
 
 namespace {
 
 template <class Member>
-std::string nameOf(const ::testing::TestParamInfo<Member>& info) {
-  return "Puzzle" + std::to_string(info.param.level) + "_" + std::to_string(info.param.puzzle);
+using WithPictures = std::tuple<Member, Resources>;
+
+template <class Member>
+std::string nameOf(const ::testing::TestParamInfo<WithPictures<Member>>& info) {
+  const Member& m = std::get<0>(info.param);
+  const char* pictures = std::get<1>(info.param) == Resources::Real ? "_TheirPictures" : "";
+  return "Puzzle" + std::to_string(m.level) + "_" + std::to_string(m.puzzle) + pictures;
 }
 
 // The star award at `at` s after the last placement, once, and no piece reacting up to the next puzzle.
@@ -45,11 +54,11 @@ bool same(engine::Vec2 a, engine::Vec2 b) {
 
 // --- Own-spot drag
 
-class OwnSpotMember : public ::testing::TestWithParam<ownspot::Member> {};
+class OwnSpotMember : public ::testing::TestWithParam<WithPictures<ownspot::Member>> {};
 
 TEST_P(OwnSpotMember, WrongReleasesGoHomeAndTheLastPlacementStartsOneStarAward) {
-  const ownspot::Member& m = GetParam();
-  DragFixture f(m);
+  const auto& [m, pictures] = GetParam();
+  DragFixture f(m, pictures);
   ASSERT_EQ(f.pieceCount(), static_cast<int>(m.pieces.size()));
   auto home = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].picture.at.on(f.cx()); };
   auto spot = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].spot.on(f.cx()); };
@@ -89,7 +98,9 @@ TEST_P(OwnSpotMember, WrongReleasesGoHomeAndTheLastPlacementStartsOneStarAward) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnSpotDrag, OwnSpotMember, ::testing::ValuesIn(ownspot::members()),
+INSTANTIATE_TEST_SUITE_P(OwnSpotDrag, OwnSpotMember,
+                         ::testing::Combine(::testing::ValuesIn(ownspot::members()),
+                                            ::testing::Values(Resources::Fake, Resources::Real)),
                          nameOf<ownspot::Member>);
 
 TEST(OwnSpotMembers, AreTheFivePuzzlesOfTheFamily) {
@@ -101,22 +112,13 @@ TEST(OwnSpotMembers, AreTheFivePuzzlesOfTheFamily) {
 
 // --- Sorting drag
 
-class SortingMember : public ::testing::TestWithParam<sorting::Member> {};
-
-// How many of the member's targets a child hits by aiming at target t: those aimed at the same point.
-int targetsAimedAtOnce(const sorting::Member& m, const DragFixture& f, int t) {
-  int count = 0;
-  for (int other = 1; other <= static_cast<int>(m.targets.size()); ++other) {
-    count += same(aimOf(m, other, f), aimOf(m, t, f)) ? 1 : 0;
-  }
-  return m.judging == sorting::Judging::OwnTargetFirst ? count : 1;
-}
+class SortingMember : public ::testing::TestWithParam<WithPictures<sorting::Member>> {};
 
 bool finiteAim(engine::Vec2 aim) { return std::isfinite(aim.x) && std::isfinite(aim.y); }
 
 class SortingWalk {
  public:
-  explicit SortingWalk(const sorting::Member& m) : m_(m), f_(m) {}
+  SortingWalk(const sorting::Member& m, Resources pictures) : m_(m), f_(m, pictures) {}
 
   DragFixture& f() { return f_; }
   engine::Vec2 home(int n) const { return row(n).picture.at.on(f_.cx()); }
@@ -139,9 +141,12 @@ class SortingWalk {
     for (int n = 1; n <= f_.pieceCount(); ++n) {
       for (int t = 1; t <= static_cast<int>(m_.targets.size()); ++t) {
         engine::Vec2 aim = aimOf(m_, t, f_);
-        if (!finiteAim(aim) || aimsAtOwnTarget(n, aim)) continue;
+        if (!finiteAim(aim)) continue;
+        std::vector<int> holding = targetsHolding(n, aim);
+        if (std::any_of(holding.begin(), holding.end(), [&](int h) { return takes(n, h); })) continue;
         SCOPED_TRACE("piece " + std::to_string(n) + " on target " + std::to_string(t));
-        dropWrong(n, aim, targetsAimedAtOnce(m_, f_, t));
+        bool eachCosts = m_.judging == sorting::Judging::OwnTargetFirst;
+        dropWrong(n, aim, eachCosts ? static_cast<int>(holding.size()) : 1);
       }
     }
   }
@@ -160,11 +165,63 @@ class SortingWalk {
   }
 
  private:
-  bool aimsAtOwnTarget(int n, engine::Vec2 aim) const {
-    for (int own : row(n).targets) {
-      if (same(aimOf(m_, own, f_), aim)) return true;
+  bool takes(int n, int target) const {
+    const auto& own = row(n).targets;
+    return std::find(own.begin(), own.end(), target) != own.end();
+  }
+
+  // The targets whose place holds a drop of piece n with its centre (and the finger) on `aim`: a box that
+  // holds the point, a band around it, or a point inside the piece's box there.
+  std::vector<int> targetsHolding(int n, engine::Vec2 aim) const {
+    engine::Node& piece = f_.piece(n);
+    engine::Size size = piece.contentSize();
+    engine::Rect pieceBox{aim.x - size.width * piece.scaleX() / 2, aim.y - size.height * piece.scaleY() / 2,
+                          size.width * piece.scaleX(), size.height * piece.scaleY()};
+    std::vector<int> holding;
+    for (int t = 1; t <= static_cast<int>(m_.targets.size()); ++t) {
+      if (placeOf(t, pieceBox).contains(aim)) holding.push_back(t);
     }
-    return false;
+    return holding;
+  }
+
+  // Where a drop hits target t, as a box the aimed point must lie in.
+  engine::Rect placeOf(int t, const engine::Rect& pieceBox) const {
+    const sorting::Target& target = m_.targets.at(static_cast<size_t>(t - 1));
+    using Kind = sorting::Target::Kind;
+    if (target.kind == Kind::Point) {  // the piece's box holds the point: the centre lies within its reach
+      engine::Vec2 p = target.at.on(f_.cx());
+      return {p.x - pieceBox.width / 2, p.y - pieceBox.height / 2, pieceBox.width, pieceBox.height};
+    }
+    if (target.kind == Kind::Band) {  // strictly inside: shrink by a hair
+      const float hair = 1e-3f, cx = f_.cx();
+      float bottom = std::max(target.bottom, -1e6f), top = std::min(target.top, 1e6f);
+      return {cx + target.left + hair, bottom + hair, target.right - target.left - 2 * hair,
+              top - bottom - 2 * hair};
+    }
+    if (target.kind == Kind::PlacedBoxOf) {
+      const sorting::Piece& placed = row(target.piece);
+      const engine::Node& node = f_.piece(target.piece);
+      engine::Vec2 p = placed.placedAt->on(f_.cx());
+      float w = node.contentSize().width * *placed.placedScale,
+            h = node.contentSize().height * *placed.placedScale;
+      return {p.x - w / 2, p.y - h / 2, w, h};
+    }
+    return boxOfItem(target.item);
+  }
+
+  engine::Rect boxOfItem(const std::string& item) const {
+    if (item.starts_with("entry"))
+      return f_.puzzle().children().at(std::stoul(item.substr(5)) - 1)->boundingBox();
+    for (const auto& step : m_.build) {
+      if (step.key != item) continue;
+      std::string image = puzzles::imagePath(step.picture.image, m_.puzzle);
+      for (const auto& child : f_.puzzle().children()) {
+        if (child->imagePath() == image && same(child->position(), step.picture.at.on(f_.cx()))) {
+          return child->boundingBox();
+        }
+      }
+    }
+    throw std::logic_error("no picture named " + item);
   }
 
   void dropWrong(int n, engine::Vec2 aim, int times) {
@@ -214,14 +271,17 @@ class SortingWalk {
 };
 
 TEST_P(SortingMember, WrongDropsFollowTheMembersRuleAndTheLastRightPieceStartsOneStarAward) {
-  SortingWalk walk(GetParam());
-  ASSERT_EQ(walk.f().pieceCount(), static_cast<int>(GetParam().pieces.size()));
+  const auto& [m, pictures] = GetParam();
+  SortingWalk walk(m, pictures);
+  ASSERT_EQ(walk.f().pieceCount(), static_cast<int>(m.pieces.size()));
   walk.tapEachAtHome();
   walk.dropEachOnTheOthersTargets();
   walk.placeEachRightPiece();
 }
 
-INSTANTIATE_TEST_SUITE_P(SortingDrag, SortingMember, ::testing::ValuesIn(sorting::members()),
+INSTANTIATE_TEST_SUITE_P(SortingDrag, SortingMember,
+                         ::testing::Combine(::testing::ValuesIn(sorting::members()),
+                                            ::testing::Values(Resources::Fake, Resources::Real)),
                          nameOf<sorting::Member>);
 
 TEST(SortingMembers, AreTheFifteenPuzzlesOfTheFamily) {

@@ -28,7 +28,9 @@ struct Played {
 
 class PuzzleTimeline {
  public:
-  explicit PuzzleTimeline(engine::Size screen = {960, 640}) : lh_(screen) {}
+  explicit PuzzleTimeline(engine::Size screen = {960, 640}, leveltest::LevelHarness::Resources resources =
+                                                                leveltest::LevelHarness::Resources::Fake)
+      : lh_(screen, resources) {}
 
   leveltest::LevelHarness& lh() { return lh_; }
   engine::TestHarness& h() { return lh_.h(); }
