@@ -1,5 +1,7 @@
 #include "FindAll.h"
 
+#include "PuzzleBoard.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -22,10 +24,10 @@ bool isButton(Verdict verdict) { return verdict != Verdict::TouchLayer && !takes
 
 // One built puzzle: its pictures and frames, the boxes it judges touches on, what was found and the verdict
 // lock. The handlers and callbacks on the puzzle's nodes share it, so it lives exactly as long as they do.
-class Board : public std::enable_shared_from_this<Board> {
+class Board : public puzzles::PuzzleBoard<Board> {
  public:
   Board(const Member& member, level::PuzzleContext& level, engine::Node& puzzle)
-      : member_(member), level_(level), puzzle_(puzzle) {}
+      : PuzzleBoard(level, puzzle), member_(member) {}
 
   std::vector<engine::Node*> pictures;     // by picture number - 1
   std::vector<puzzles::FramePair> frames;  // framed members: the frames of picture k at k - 1
@@ -163,19 +165,7 @@ class Board : public std::enable_shared_from_this<Board> {
     return 0;
   }
 
-  void awardAfter(engine::Seconds delay) {
-    if (delay <= engine::Seconds{0}) return level_.xing_(puzzle_);
-    later(delay, [](Board& b) { b.level_.xing_(b.puzzle_); });
-  }
-
-  // A step of this puzzle, bound to its node so that the next puzzle drops it.
-  void later(engine::Seconds delay, std::function<void(Board&)> step) {
-    puzzle_.after(delay, [self = shared_from_this(), step = std::move(step)] { step(*self); });
-  }
-
   const Member& member_;
-  level::PuzzleContext& level_;
-  engine::Node& puzzle_;
   bool locked_ = false;     // the verdict lock
   std::vector<int> found_;  // the right pictures found
   int foundCount_ = 0;

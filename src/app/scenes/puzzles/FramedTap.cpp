@@ -1,6 +1,7 @@
 #include "FramedTap.h"
 
 #include "FramedTapRows.h"
+#include "PuzzleBoard.h"
 
 #include <functional>
 #include <memory>
@@ -22,10 +23,10 @@ using puzzles::FramePair;
 
 // One built puzzle: which frames belong to which choice, the verdict lock and the sound button's last
 // sound. The handlers and callbacks on the puzzle's nodes share it, so it lives exactly as long as they do.
-class Board : public std::enable_shared_from_this<Board> {
+class Board : public puzzles::PuzzleBoard<Board> {
  public:
   Board(const Member& member, level::PuzzleContext& level, engine::Node& puzzle, int right)
-      : member_(member), level_(level), puzzle_(puzzle), right_(right) {}
+      : PuzzleBoard(level, puzzle), member_(member), right_(right) {}
 
   std::vector<FramePair> frames;       // by choice number - 1
   std::vector<engine::Node*> choices;  // the buttons, by choice number - 1
@@ -134,19 +135,7 @@ class Board : public std::enable_shared_from_this<Board> {
     if (member_.countsErrors) level_.addError();
   }
 
-  void awardAfter(engine::Seconds delay) {
-    if (delay <= engine::Seconds{0}) return level_.xing_(puzzle_);
-    later(delay, [](Board& b) { b.level_.xing_(b.puzzle_); });
-  }
-
-  // A step of this puzzle, bound to its node so that the next puzzle drops it.
-  void later(engine::Seconds delay, std::function<void(Board&)> step) {
-    puzzle_.after(delay, [self = shared_from_this(), step = std::move(step)] { step(*self); });
-  }
-
   const Member& member_;
-  level::PuzzleContext& level_;
-  engine::Node& puzzle_;
   const int right_;
   bool locked_ = false;  // the verdict lock
   engine::SoundHandle animalSound_;

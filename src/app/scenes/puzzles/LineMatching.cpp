@@ -1,5 +1,7 @@
 #include "LineMatching.h"
 
+#include "PuzzleBoard.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -45,10 +47,10 @@ struct LineEntry {
 
 // One built puzzle: its items' states and its lines. The handlers and callbacks on the puzzle's nodes share
 // it, so it lives exactly as long as they do.
-class Board : public std::enable_shared_from_this<Board> {
+class Board : public puzzles::PuzzleBoard<Board> {
  public:
   Board(const Member& member, level::PuzzleContext& level, engine::Node& puzzle)
-      : member_(member), level_(level), puzzle_(puzzle), pairs_(member.pairs()) {}
+      : PuzzleBoard(level, puzzle), member_(member), pairs_(member.pairs()) {}
 
   std::vector<ItemNodes> items;     // by item number - 1
   std::vector<engine::Rect> boxes;  // touch layer: the answer frames' boxes as built
@@ -177,8 +179,6 @@ class Board : public std::enable_shared_from_this<Board> {
   }
 
   const Member& member_;
-  level::PuzzleContext& level_;
-  engine::Node& puzzle_;
   const int pairs_;
   std::vector<LineEntry> lines_;  // in the order they were made
 };
