@@ -16,7 +16,6 @@ using namespace puzzletest;
 
 // The size of every picture but the frames, whose size is in their names.
 inline constexpr engine::Size kPictureSize{40, 40};
-inline constexpr double kLastFrame = 1.0 / 60;
 
 using Resources = leveltest::LevelHarness::Resources;
 

@@ -10,35 +10,12 @@ using namespace findalltest;
 
 namespace {
 
-constexpr double kLastFrame = 1.0 / 60;
-
 double waitOf(const Member& m) { return m.verdictWait.count(); }
 
-std::vector<Played> until(const std::vector<Played>& timeline, double t) {
-  std::vector<Played> played;
-  for (const auto& p : timeline) {
-    if (p.at <= t + 1e-9) played.push_back(p);
-  }
-  return played;
-}
-
-// Runs through a pick's timeline, checking each sound at its time and that picks of every picture between
-// the sounds change nothing, up to `lockedUntil` (when the lock is freed or the next puzzle would come).
+// Runs through a pick's timeline; picks of every picture between the sounds change nothing, up to
+// `lockedUntil` (when the lock is freed or the next puzzle would come).
 void walkTimeline(FindAllFixture& f, const std::vector<Played>& timeline, double lockedUntil) {
-  EXPECT_EQ(f.played(), until(timeline, 0));
-  double last = 0;
-  auto sounds = timeline;
-  sounds.push_back({lockedUntil, ""});
-  for (const auto& sound : sounds) {
-    if (sound.at <= last) continue;
-    f.runUntil(last + std::min(0.5, (sound.at - last) / 2));
-    f.pickEvery();
-    f.runUntil(sound.at - kLastFrame);
-    EXPECT_EQ(f.played(), until(timeline, sound.at - kLastFrame));
-    f.runUntil(sound.at);
-    EXPECT_EQ(f.played(), until(timeline, sound.at));
-    last = sound.at;
-  }
+  f.walkTimeline(timeline, lockedUntil, [&] { f.pickEvery(); });
 }
 
 // A wrong pick: marked at once with the pick sound, undone after the verdict wait with the wrong sound; its

@@ -11,8 +11,6 @@ using framedtap::Verdict;
 
 namespace {
 
-constexpr double kLastFrame = 1.0 / 60;
-
 // When a wrong choice costs its error: at the tap, or with the wrong sound 1 s later.
 bool errorAtTheTap(Verdict verdict) {
   return verdict == Verdict::Immediate || verdict == Verdict::TouchLayer;
@@ -70,14 +68,6 @@ std::vector<Played> rightTimeline(const framedtap::Member& m) {
   return timeline;
 }
 
-std::vector<Played> until(const std::vector<Played>& timeline, double t) {
-  std::vector<Played> played;
-  for (const auto& p : timeline) {
-    if (p.at <= t + 1e-9) played.push_back(p);
-  }
-  return played;
-}
-
 // The right choice: each of its sounds at its time, exactly one star award, and no tap reacting after it
 // up to the next puzzle.
 void walkRightChoice(FramedTapFixture& f) {
@@ -86,19 +76,9 @@ void walkRightChoice(FramedTapFixture& f) {
   const auto timeline = rightTimeline(m);
 
   f.pressAndMark(m.right);
-  EXPECT_EQ(f.played(), until(timeline, 0));
   EXPECT_TRUE(f.showsPicked(m.right));
-  double last = 0;
-  for (const auto& sound : timeline) {
-    if (sound.at == last) continue;
-    f.runUntil(last + 0.5);
-    f.pressEvery();
-    f.runUntil(sound.at - kLastFrame);
-    EXPECT_EQ(f.played(), until(timeline, sound.at - kLastFrame));
-    f.runUntil(sound.at);
-    EXPECT_EQ(f.played(), until(timeline, sound.at));
-    last = sound.at;
-  }
+  f.walkTimeline(timeline, 0, [&] { f.pressEvery(); });
+  const double last = timeline.back().at;
   for (double at : {last + 0.5, last + 2.5, last + 3.8}) {
     f.runUntil(at);
     f.pressEvery();

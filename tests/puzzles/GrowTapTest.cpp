@@ -10,8 +10,6 @@ using namespace growtaptest;
 
 namespace {
 
-constexpr double kLastFrame = 1.0 / 60;
-
 // What the right pick plays, from the pick on: a tap sounds the pick sound and 1 s later the right sound; a
 // touch on the hotspot picture sounds the right sound at once. Then the star award's star sound.
 std::vector<Played> rightTimeline(const Member& m) {
@@ -23,14 +21,6 @@ std::vector<Played> rightTimeline(const Member& m) {
   }
   timeline.push_back({m.starAward.count(), kStar});
   return timeline;
-}
-
-std::vector<Played> until(const std::vector<Played>& timeline, double t) {
-  std::vector<Played> played;
-  for (const auto& p : timeline) {
-    if (p.at <= t + 1e-9) played.push_back(p);
-  }
-  return played;
 }
 
 // A wrong pick: it grows with the pick sound, nothing reacts while its verdict is pending, and 1 s later the
@@ -63,18 +53,8 @@ void walkRightChoice(GrowTapFixture& f) {
   const auto timeline = rightTimeline(m);
 
   f.pickAndMark(m.right);
-  EXPECT_EQ(f.played(), until(timeline, 0));
-  double last = 0;
-  for (const auto& sound : timeline) {
-    if (sound.at == last) continue;
-    f.runUntil(last + 0.5);
-    f.pickEvery();
-    f.runUntil(sound.at - kLastFrame);
-    EXPECT_EQ(f.played(), until(timeline, sound.at - kLastFrame));
-    f.runUntil(sound.at);
-    EXPECT_EQ(f.played(), until(timeline, sound.at));
-    last = sound.at;
-  }
+  f.walkTimeline(timeline, 0, [&] { f.pickEvery(); });
+  const double last = timeline.back().at;
   for (double at : {last + 0.5, last + 2.5, last + 3.8}) {
     f.runUntil(at);
     f.pickEvery();

@@ -1,5 +1,8 @@
 #include "PuzzleTimeline.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace puzzletest {
@@ -9,6 +12,32 @@ namespace {
 bool onScreen(const engine::Rect& box, float width) { return box.right() > 0 && box.left() < width; }
 
 }  // namespace
+
+std::vector<Played> until(const std::vector<Played>& timeline, double t) {
+  std::vector<Played> played;
+  for (const auto& p : timeline) {
+    if (p.at <= t + 1e-9) played.push_back(p);
+  }
+  return played;
+}
+
+void PuzzleTimeline::walkTimeline(const std::vector<Played>& timeline, double lockedUntil,
+                                  const std::function<void()>& between) {
+  EXPECT_EQ(played(), until(timeline, 0));
+  double last = 0;
+  auto stops = timeline;
+  stops.push_back({lockedUntil, ""});
+  for (const auto& stop : stops) {
+    if (stop.at <= last) continue;
+    runUntil(last + std::min(0.5, (stop.at - last) / 2));
+    between();
+    runUntil(stop.at - kLastFrame);
+    EXPECT_EQ(played(), until(timeline, stop.at - kLastFrame));
+    runUntil(stop.at);
+    EXPECT_EQ(played(), until(timeline, stop.at));
+    last = stop.at;
+  }
+}
 
 // Times as the trace writes them, to the millisecond, so that differences are exact.
 double PuzzleTimeline::now() { return std::round(lh_.now() * 1000) / 1000; }

@@ -17,6 +17,7 @@ inline constexpr const char* kPick = "studio/xuan.mp3";
 inline constexpr const char* kRight = "studio/dui.mp3";
 inline constexpr const char* kWrong = "studio/cuo3.mp3";
 inline constexpr const char* kStar = "studio/xing.mp3";
+inline constexpr double kLastFrame = 1.0 / 60;
 
 // One sound effect started, with its time relative to a mark.
 struct Played {
@@ -25,6 +26,9 @@ struct Played {
   friend bool operator==(const Played&, const Played&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Played& p) { return out << p.at << " " << p.path; }
 };
+
+// The part of a timeline that has sounded by `t`.
+std::vector<Played> until(const std::vector<Played>& timeline, double t);
 
 class PuzzleTimeline {
  public:
@@ -46,6 +50,11 @@ class PuzzleTimeline {
   // Runs the game until `seconds` after the mark (whole frames; nothing when that time has passed).
   void runUntil(double seconds);
   double sinceMark() { return now() - markTime_; }
+  // Runs through a timeline from the mark, checking that each sound comes exactly at its time (not a frame
+  // earlier), and does `between` halfway to each next sound and to `lockedUntil` (a child's taps that must
+  // change nothing).
+  void walkTimeline(const std::vector<Played>& timeline, double lockedUntil,
+                    const std::function<void()>& between);
 
   // Whether the puzzle shows a green frame over `point`, on the screen, and no white frame.
   bool greenFrameShownAt(engine::Vec2 point);
