@@ -30,6 +30,16 @@ void writePng(const std::filesystem::path& file, int width, int height, Rgba c) 
   SDL_FreeSurface(s);
 }
 
+void writePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out.write("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<char>((v >> shift) & 0xFF));
+  }
+  out.write("\x08\x06\0\0\0\0\0\0\0", 9);  // 8-bit RGBA, then a CRC that is not checked
+}
+
 Rgba pixelAt(const std::filesystem::path& png, int x, int y) {
   SDL_Surface* loaded = IMG_Load(png.string().c_str());
   if (!loaded) throw std::runtime_error("cannot read " + png.string());

@@ -25,6 +25,8 @@ class TempFolder {
 };
 
 void writePng(const std::filesystem::path& file, int width, int height, Rgba colour);
+// The first bytes of a PNG whose header claims `width` x `height` (a damaged or cut-off file).
+void writePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height);
 // The colour of one pixel of a PNG (x right, y down from the top-left corner).
 Rgba pixelAt(const std::filesystem::path& png, int x, int y);
 std::pair<int, int> pngSize(const std::filesystem::path& png);

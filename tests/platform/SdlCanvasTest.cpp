@@ -138,6 +138,33 @@ TEST_F(SdlCanvasTest, AssetsTellImageSizesFromPngHeadersOrByDecodingAndKeepThem)
   EXPECT_EQ(assets.imageSize("bar.png"), (engine::Size{100, 20}));
 }
 
+TEST_F(SdlCanvasTest, AnImageWhoseHeaderClaimsMoreThan4096PixelsASideIsMissing) {
+  struct Case {
+    std::uint32_t width, height;
+    engine::Size expected;
+  };
+  const Case cases[] = {
+      {4096, 4096, {4096, 4096}},   {4097, 16, {}}, {16, 4097, {}}, {40000, 40000, {}},  // 6 GB as RGBA
+      {0xFFFFFFFF, 0xFFFFFFFF, {}},
+  };
+  for (const Case& c : cases) {
+    std::string name = "claims-" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+    fixtures::writePngHeader(dir / "res" / name, c.width, c.height);
+    EXPECT_EQ(assets.imageSize(name), c.expected) << name;
+  }
+}
+
+TEST_F(SdlCanvasTest, ASpriteOfAnOversizedImageIsEmptyLogsItsPathOnceAndDrawsNothing) {
+  fixtures::writePngHeader(dir / "res/bg.png", 40000, 40000);
+  std::vector<std::string> traced;
+  engine.trace().setSink([&](const std::string& line) { traced.push_back(line); });
+  auto& bg = scene->add<engine::Sprite>("bg.png");
+  bg.setPosition(480, 320);
+  EXPECT_EQ(bg.contentSize(), (engine::Size{}));
+  EXPECT_EQ(traced, std::vector<std::string>{"t=0.000 log missing image: bg.png"});
+  EXPECT_EQ(at(shoot(), 480, 320), kBlack);
+}
+
 TEST_F(SdlCanvasTest, AssetsMeasureTextOnlyInRegisteredFonts) {
   engine::FontSpec font{"Sans", 40};
   EXPECT_EQ(assets.textSize(font, "Hello"), (engine::Size{}));

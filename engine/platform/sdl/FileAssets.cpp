@@ -41,6 +41,16 @@ Size decodedSize(const std::filesystem::path& file) {
   return size;
 }
 
+// Only a PNG whose header gives no size is decoded to find it.
+Size fileImageSize(const std::filesystem::path& file) {
+  if (auto header = pngHeaderSize(file)) return *header;
+  return decodedSize(file);
+}
+
+bool withinLargestImage(Size size) {
+  return size.width <= FileAssets::kLargestImageSide && size.height <= FileAssets::kLargestImageSide;
+}
+
 }  // namespace
 
 FileAssets::FileAssets() { TTF_Init(); }
@@ -56,7 +66,8 @@ Size FileAssets::imageSize(const std::string& path) {
   auto cached = imageSizes_.find(path);
   if (cached != imageSizes_.end()) return cached->second;
   Size size;
-  if (auto file = resolve(path)) size = pngHeaderSize(*file).value_or(decodedSize(*file));
+  if (auto file = resolve(path)) size = fileImageSize(*file);
+  if (!withinLargestImage(size)) size = {};  // a damaged header: never allocate what it claims
   imageSizes_[path] = size;
   return size;
 }

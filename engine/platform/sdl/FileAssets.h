@@ -2,8 +2,9 @@
 // FileAssets: images, text resources and TrueType fonts read from the resource tree through the engine's
 // Resources, with no window.
 //  - Image sizes are read once per path and cached, missing images too (0 x 0). PNG sizes come from the
-//  file's
-//    header; other formats are decoded with SDL_image.
+//    file's header alone; other formats are decoded with SDL_image.
+//  - An image wider or higher than kLargestImageSide (a damaged header, say) counts as missing, so nothing
+//    ever allocates what such a header claims.
 //  - A font name stands for a TrueType file (a resource path or an absolute path) and a face index, given by
 //    registerFont; text is measured with SDL_ttf at the font's size rounded to whole points. An unknown name,
 //    or a font file that cannot be opened, measures 0 x 0.
@@ -26,6 +27,8 @@ class FileAssets : public Assets {
   ~FileAssets() override;
   FileAssets(const FileAssets&) = delete;
   FileAssets& operator=(const FileAssets&) = delete;
+
+  static constexpr float kLargestImageSide = 4096;
 
   Size imageSize(const std::string& path) override;
   Size textSize(const FontSpec& font, const std::string& text) override;

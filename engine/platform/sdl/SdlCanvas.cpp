@@ -47,7 +47,8 @@ SDL_Texture* SdlCanvas::texture(const std::string& path) {
   auto it = textures_.find(path);
   if (it != textures_.end()) return it->second;
   SDL_Texture* t = nullptr;
-  if (auto file = Engine::current().resources().resolve(path)) {
+  auto file = Engine::current().resources().resolve(path);
+  if (file && !assets_.imageSize(path).empty()) {  // an image too large to be real is never decoded
     t = IMG_LoadTexture(renderer_, file->string().c_str());
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   }
