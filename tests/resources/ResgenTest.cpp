@@ -5,8 +5,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <array>
 #include <gtest/gtest.h>
+#include <array>
 
 #include "Build.h"
 #include "Expand.h"
@@ -218,17 +218,118 @@ TEST_F(SmallBuild, ASilhouettePaintsTheWholeInkInOneColourAndKeepsTheOutline) {
   SDL_FreeSurface(loaded);
   auto pixel = [&](int x, int y) {
     Uint8 r, g, b, a;
-    SDL_GetRGBA(static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], picture->format, &r, &g, &b, &a);
+    SDL_GetRGBA(static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], picture->format, &r, &g,
+                &b, &a);
     return std::array<int, 4>{r, g, b, a};
   };
   EXPECT_EQ(pixel(5, 5), (std::array<int, 4>{255, 0, 0, 255}));  // drawn as it is
   EXPECT_EQ(pixel(15, 5), (std::array<int, 4>{0, 0, 0, 255}));   // its silhouette
-  EXPECT_EQ(pixel(10, 5)[3], 0);                                  // nothing between
+  EXPECT_EQ(pixel(10, 5)[3], 0);                                 // nothing between
   SDL_FreeSurface(picture);
+}
+
+TEST_F(SmallBuild, APictureShownAtAScaleIsThatMuchSmaller) {
+  writeFileAtomically(root / "content/pictures/a.json", R"({"pictures": [
+      {"path": "parts/square.png", "size": [20, 20], "output": false,
+       "layers": [{"shape": "rect", "box": [0, 0, 20, 20], "fill": "#ff0000"}]},
+      {"path": "p/half_40x40.png", "size": [40, 40],
+       "layers": [{"shape": "picture", "path": "parts/square.png", "center": [20, 20], "scale": 0.5}]}]})");
+  run();
+  PixelBox ink = loadPng(root / "res/p/half_40x40.png").usedBox();
+  EXPECT_EQ(ink.x0, 15);
+  EXPECT_EQ(ink.x1, 25);
+  EXPECT_EQ(ink.y1 - ink.y0, 10);
 }
 
 TEST_F(SmallBuild, RefusesASizeThatContradictsTheName) {
   writeRecipe("red", "[21, 10]");
+  EXPECT_THROW(run(), std::runtime_error);
+}
+
+// A picture recipe with one layer, and the refusal resgen gives for it ("" when it builds).
+struct RefusalCase {
+  const char* name;
+  const char* layer;
+  std::vector<std::string> named;  // what the message must name, besides the recipe file and the path
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.layer; }
+class StrictRecipes : public SmallBuild, public testing::WithParamInterface<RefusalCase> {
+ protected:
+  std::string refusal() {
+    try {
+      BuildReport report = run();
+      std::string failures;
+      for (const std::string& failure : report.failures) failures += failure + "\n";
+      return failures;
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+  }
+};
+
+TEST_P(StrictRecipes, RefuseAndNameTheFileThePictureAndTheKey) {
+  writeFileAtomically(
+      root / "content/pictures/a.json",
+      std::string(R"({"pictures": [{"path": "p/dot_20x10.png", "size": [20, 10], "layers": [)") +
+          GetParam().layer + "]}]}");
+  std::string message = refusal();
+  EXPECT_NE(message.find("pictures/a.json"), std::string::npos) << message;
+  EXPECT_NE(message.find("p/dot_20x10.png"), std::string::npos) << message;
+  for (const std::string& part : GetParam().named)
+    EXPECT_NE(message.find(part), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(root / "res/p/dot_20x10.png"));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, StrictRecipes,
+    testing::Values(
+        RefusalCase{"MisspeltFill",
+                    R"({"shape": "circle", "center": [10, 5], "radius": 4, "fil": "red"})",
+                    {"unknown key \"fil\"", "layers/0"}},
+        RefusalCase{
+            "MisspeltKeyInAStroke",
+            R"({"shape": "circle", "center": [10, 5], "radius": 4, "stroke": {"width": 2, "colour": "red"}})",
+            {"unknown key \"colour\"", "layers/0/stroke"}},
+        RefusalCase{"KeyOfAnotherShape",
+                    R"({"shape": "text", "text": "a", "size": 8, "radius": 3})",
+                    {"unknown key \"radius\""}},
+        RefusalCase{"MisspeltKeyInANestedGroup",
+                    R"({"shape": "group", "layers": [{"shape": "rect", "box": [0, 0, 4, 4], "fill": "red",
+                        "shadow": {"ofset": [0, 1]}}]})",
+                    {"unknown key \"ofset\"", "layers/0/layers/0/shadow"}},
+        RefusalCase{"MissingRadius",
+                    R"({"shape": "circle", "center": [10, 5], "fill": "red"})",
+                    {"missing key \"radius\""}},
+        RefusalCase{"RectWithNeitherBoxNorCentre",
+                    R"({"shape": "rect", "size": [4, 4], "fill": "red"})",
+                    {"missing key \"center\"", "\"box\""}},
+        RefusalCase{"GradientWithoutStops",
+                    R"({"shape": "circle", "center": [10, 5], "radius": 4, "fill": {"linear": {}}})",
+                    {"missing key \"stops\""}},
+        RefusalCase{"NoInkAtAll",
+                    R"({"shape": "circle", "center": [10, 5], "radius": 4, "fill": "none"})",
+                    {"no ink"}},
+        RefusalCase{"InkOnlyOutsideThePicture",
+                    R"({"shape": "circle", "center": [60, 5], "radius": 4, "fill": "red"})",
+                    {"no ink"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmallBuild, RefusesAnUnknownKeyOfThePictureOrTheFile) {
+  writeFileAtomically(root / "content/pictures/a.json",
+                      R"({"pictures": [{"path": "p/dot_20x10.png", "size": [20, 10], "backgound": "red",
+                          "layers": [{"shape": "circle", "center": [10, 5], "radius": 4, "fill": "red"}]}]})");
+  EXPECT_THROW(
+      {
+        try {
+          run();
+        } catch (const std::runtime_error& error) {
+          EXPECT_NE(std::string(error.what()).find("p/dot_20x10.png: unknown key \"backgound\""),
+                    std::string::npos)
+              << error.what();
+          throw;
+        }
+      },
+      std::runtime_error);
+  writeFileAtomically(root / "content/pictures/a.json", R"({"picture": []})");
   EXPECT_THROW(run(), std::runtime_error);
 }
 

@@ -13,6 +13,7 @@
 #include "Files.h"
 #include "Generators.h"
 #include "Pictures.h"
+#include "RecipeKeys.h"
 
 namespace resgen {
 
@@ -21,17 +22,26 @@ namespace {
 using nlohmann::json;
 
 constexpr int kArtWidth = 220, kArtHeight = 200;
-constexpr const char* kOrigin = "cards/cards.tsv";
+constexpr const char* kStyle = "cards/style.json";
+constexpr const char* kDrawings = "cards/drawings.json";
+
+struct CardRecipe {
+  json recipe;
+  std::string origin;  // the file whose layers it draws, for messages
+};
 
 // Drawings by name, each a list of layers in the art box.
 std::map<std::string, json> readDrawings(const Content& content) {
   std::map<std::string, json> drawings;
-  json file = json::parse(readFile(content.path("cards/drawings.json")));
-  for (json& drawing : expandRecipes(file, "drawings")) {
-    std::string name = drawing.at("name").get<std::string>();
-    if (!drawings.emplace(name, drawing.at("layers")).second) {
-      throw std::runtime_error("cards/drawings.json: two drawings are named " + name);
-    }
+  for (json& drawing : readRecipeFile(content.path(kDrawings), kDrawings, "drawings")) {
+    for (const char* key : {"name", "layers"})
+      if (!drawing.contains(key))
+        throw std::runtime_error(std::string(kDrawings) + ": missing key \"" + key + "\"");
+    if (drawing.size() != 2)
+      throw std::runtime_error(std::string(kDrawings) + ": a drawing holds only \"name\" and \"layers\"");
+    std::string name = drawing["name"].get<std::string>();
+    if (!drawings.emplace(name, drawing["layers"]).second)
+      throw std::runtime_error(std::string(kDrawings) + ": two drawings are named " + name);
   }
   return drawings;
 }
@@ -82,21 +92,50 @@ std::vector<json> categoryRecipes(const CardCategory& category, const std::map<i
   };
 }
 
-json cardPictureRecipes(const Content& content) {
-  json file = json::parse(readFile(content.path("cards/style.json")));
+std::string originOf(const std::string& art) {
+  return art.rfind("draw:", 0) == 0 ? std::string(kDrawings) + " (" + art + ")" : kStyle;
+}
+
+// The unexpanded recipes of the card pictures and the category pictures, each with its origin.
+struct Unexpanded {
+  json pictures = json::array();
+  std::vector<std::string> origins;
+  void add(json recipe, std::string origin) {
+    pictures.push_back(std::move(recipe));
+    origins.push_back(std::move(origin));
+  }
+};
+
+Unexpanded unexpandedRecipes(const Content& content) {
   std::map<std::string, json> drawings = readDrawings(content);
   std::map<int, json> artByPicture;
-  json pictures = json::array();
+  std::map<int, std::string> artNames;
+  Unexpanded out;
   for (const CardRow& row : readCardRows(content)) {
     json art = artOf(row, drawings);
     artByPicture[row.picture] = art;
-    pictures.push_back(cardRecipe(row, art));
+    artNames[row.picture] = row.art;
+    out.add(cardRecipe(row, art), originOf(row.art));
   }
   for (const CardCategory& category : readCardCategories(content)) {
-    for (json& recipe : categoryRecipes(category, artByPicture)) pictures.push_back(std::move(recipe));
+    for (json& recipe : categoryRecipes(category, artByPicture)) {
+      bool button = recipe.at("use") == "button";  // the titles draw no art
+      out.add(std::move(recipe), button ? originOf(artNames[category.buttonPicture]) : kStyle);
+    }
   }
-  file["pictures"] = std::move(pictures);
-  return expandRecipes(file, "pictures");
+  return out;
+}
+
+std::vector<CardRecipe> cardPictureRecipes(const Content& content) {
+  json file = json::parse(readFile(content.path(kStyle)));
+  checkFileKeys(file, "pictures");
+  Unexpanded unexpanded = unexpandedRecipes(content);
+  file["pictures"] = std::move(unexpanded.pictures);
+  json expanded = expandRecipes(file, "pictures");
+  std::vector<CardRecipe> out;
+  for (size_t i = 0; i < expanded.size(); ++i)
+    out.push_back({std::move(expanded[i]), unexpanded.origins.at(i)});
+  return out;
 }
 
 }  // namespace
@@ -107,9 +146,9 @@ std::vector<Job> collectCardPictureJobs(const Content& content) {
   if (!hasCards(content)) return {};
   auto library = std::make_shared<PictureLibrary>(content);
   std::set<std::string> made;
-  for (json& recipe : cardPictureRecipes(content)) {
-    made.insert(recipe.at("path").get<std::string>());
-    library->add(std::move(recipe), kOrigin);
+  for (CardRecipe& card : cardPictureRecipes(content)) {
+    made.insert(card.recipe.at("path").get<std::string>());
+    library->add(std::move(card.recipe), card.origin);
   }
   std::vector<Job> jobs;
   for (Job& job : pictureJobs(library)) {

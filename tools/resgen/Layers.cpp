@@ -213,7 +213,8 @@ Prepared prepareEmoji(const json& l, const DrawContext& context) {
 Prepared preparePicture(const json& l, const DrawContext& context) {
   auto bitmap = std::make_shared<const Canvas>(
       context.library.renderNested(l.at("path").get<std::string>(), context.depth + 1));
-  Vec scale{number(l, "scale", 1), number(l, "scale", 1)};
+  // A "scale" of the layer is its own transform (prepareLayer), as for every layer: not applied here too.
+  Vec scale{1, 1};
   if (l.contains("size")) {
     Vec size = vecOf(l["size"]);
     scale = {size.x / std::max(1, bitmap->width()), size.y / std::max(1, bitmap->height())};

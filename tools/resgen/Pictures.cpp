@@ -9,6 +9,7 @@
 #include "Generators.h"
 #include "Hash.h"
 #include "Layers.h"
+#include "RecipeKeys.h"
 
 namespace resgen {
 
@@ -28,13 +29,20 @@ void collectPictureRefs(const json& node, std::set<std::string>& refs) {
   }
 }
 
+// The path is checked first, so every later refusal can name the picture.
+std::string pathOf(const json& recipe, const std::string& origin) {
+  if (!recipe.is_object() || !recipe.contains("path") || !recipe["path"].is_string())
+    throw std::runtime_error(origin + ": a picture needs \"path\": " + recipe.dump().substr(0, 200));
+  return recipe["path"].get<std::string>();
+}
+
 void requireRecipeShape(const json& recipe, const std::string& origin) {
-  if (!recipe.is_object() || !recipe.contains("path") || !recipe.contains("size") ||
-      !recipe.contains("layers")) {
-    throw std::runtime_error(
-        origin + ": a picture needs \"path\", \"size\" and \"layers\": " + recipe.dump().substr(0, 200));
+  std::string path = pathOf(recipe, origin);
+  try {
+    checkRecipeKeys(recipe);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(origin + ": " + path + ": " + error.what());
   }
-  std::string path = recipe["path"].get<std::string>();
   requireResourcePath(path);
   if (path.size() < 4 || path.substr(path.size() - 4) != ".png")
     throw std::runtime_error(origin + ": " + path + " is not a .png");
@@ -49,6 +57,17 @@ void requireRecipeShape(const json& recipe, const std::string& origin) {
 
 }  // namespace
 
+json readRecipeFile(const std::filesystem::path& file, const std::string& origin,
+                    const std::string& listKey) {
+  try {
+    json parsed = json::parse(readFile(file));
+    checkFileKeys(parsed, listKey);
+    return expandRecipes(parsed, listKey);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(origin + ": " + error.what());
+  }
+}
+
 std::pair<int, int> sizeInName(const std::string& path) {
   static const std::regex pattern("_(\\d+)x(\\d+)\\.[A-Za-z]+$");
   std::smatch match;
@@ -61,13 +80,8 @@ PictureLibrary::PictureLibrary(const Content& content) : content_(content), face
   palette_ = Palette(json::parse(paletteSource_).at("colours"));
   for (const std::string& file : filesUnder(content.path("pictures"), ".json")) {
     std::string origin = "pictures/" + file;
-    json parsed;
-    try {
-      parsed = json::parse(readFile(content.path(origin)));
-      for (json& recipe : expandRecipes(parsed, "pictures")) add(std::move(recipe), origin);
-    } catch (const json::exception& error) {
-      throw std::runtime_error(origin + ": " + error.what());
-    }
+    for (json& recipe : readRecipeFile(content.path(origin), origin, "pictures"))
+      add(std::move(recipe), origin);
   }
 }
 
@@ -122,8 +136,10 @@ Canvas PictureLibrary::renderNested(const std::string& path, int depth) const {
   try {
     drawLayers(canvas, r["layers"], Affine{}, DrawContext{*this, depth});
   } catch (const json::exception& error) {
-    throw std::runtime_error(path + " (" + origins_.at(path) + "): " + error.what());
+    throw std::runtime_error(origins_.at(path) + ": " + path + ": " + error.what());
   }
+  if (canvas.usedBox().empty())
+    throw std::runtime_error(origins_.at(path) + ": " + path + ": the picture has no ink at all");
   if (keep) {
     std::lock_guard lock(cacheLock_);
     cache_.emplace(path, std::make_shared<const Canvas>(canvas));

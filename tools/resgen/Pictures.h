@@ -5,6 +5,7 @@
 //    pictures drawing each other is refused.
 //  - A picture's size is exactly the recipe's size; a path whose name carries "WxH" must have that size.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,10 @@ class PictureLibrary {
   mutable std::mutex cacheLock_;
   mutable std::map<std::string, std::shared_ptr<const Canvas>> cache_;
 };
+
+// The recipes of one file, its shorthand expanded (a refusal names `origin`).
+nlohmann::json readRecipeFile(const std::filesystem::path& file, const std::string& origin,
+                              const std::string& listKey);
 
 // Picture paths that carry a size in their name ("white_231x242.png"): that size, or {0, 0}.
 std::pair<int, int> sizeInName(const std::string& path);
