@@ -1,11 +1,9 @@
 #include "engine/platform/sdl/SdlCanvas.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
 
-#include "engine/app/Engine.h"
 
 namespace engine {
 
@@ -24,36 +22,22 @@ std::uint32_t packed(const Color& c) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FileAssets& assets) : renderer_(renderer), assets_(assets) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FileAssets& assets, std::size_t textureBudget)
+    : renderer_(renderer), assets_(assets), textures_(renderer, assets, textureBudget) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlCanvas::~SdlCanvas() {
-  for (auto& [path, t] : textures_) {
-    if (t) SDL_DestroyTexture(t);
-  }
   for (auto& [key, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
 }
 
 void SdlCanvas::clear() {
+  textures_.beginFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-}
-
-SDL_Texture* SdlCanvas::texture(const std::string& path) {
-  auto it = textures_.find(path);
-  if (it != textures_.end()) return it->second;
-  SDL_Texture* t = nullptr;
-  auto file = Engine::current().resources().resolve(path);
-  if (file && !assets_.imageSize(path).empty()) {  // an image too large to be real is never decoded
-    t = IMG_LoadTexture(renderer_, file->string().c_str());
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  }
-  textures_[path] = t;
-  return t;
 }
 
 bool SdlCanvas::applyClip(const ClipRect& clip) {
@@ -83,7 +67,7 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, const Quad& target, const SDL_FPo
 
 void SdlCanvas::drawImage(const std::string& path, const Rect& source, const Quad& target, float alpha,
                           const ClipRect& clip) {
-  SDL_Texture* t = texture(path);
+  SDL_Texture* t = textures_.texture(path);
   if (!t || alpha <= 0 || !applyClip(clip)) return;
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);

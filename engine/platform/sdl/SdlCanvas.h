@@ -1,7 +1,8 @@
 #pragma once
 // SdlCanvas: draws the engine's world (design units, y up) with an SDL renderer.
 //  - Images are textured quads (SDL_RenderGeometry), so rotation and independent x/y scale come for free;
-//    textures are loaded once per path and kept; a missing image draws nothing.
+//    their textures are kept within a byte budget (TextureCache); each clear begins a frame. A missing image
+//    draws nothing.
 //  - Text is rendered with SDL_ttf at the on-screen pixel size and kept for reuse (a bounded cache).
 //  - Lines are quads of their width; filled rectangles and every draw stay inside the design area, so the
 //    letterbox bars stay black. Clip rectangles are in world design units.
@@ -14,13 +15,15 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/FileAssets.h"
+#include "engine/platform/sdl/TextureCache.h"
 #include "engine/scene/Graphics.h"
 
 namespace engine {
 
 class SdlCanvas : public Canvas {
  public:
-  SdlCanvas(SDL_Renderer* renderer, FileAssets& assets);
+  SdlCanvas(SDL_Renderer* renderer, FileAssets& assets,
+            std::size_t textureBudget = TextureCache::kDefaultBudget);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -37,8 +40,7 @@ class SdlCanvas : public Canvas {
   void drawLine(Vec2 from, Vec2 to, float width, const Color& color, const ClipRect& clip) override;
   void fillRect(const Rect& rect, const Color& color) override;
 
-  // The texture of an image (null when it is missing); loaded on first use.
-  SDL_Texture* texture(const std::string& path);
+  const TextureCache& textures() const { return textures_; }
 
  private:
   struct TextTexture {
@@ -54,7 +56,7 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_;
   FileAssets& assets_;
   ScreenMapping mapping_;
-  std::map<std::string, SDL_Texture*> textures_;
+  TextureCache textures_;
   std::map<TextKey, TextTexture> texts_;
 };
 

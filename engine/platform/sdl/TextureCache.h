@@ -1,0 +1,61 @@
+#pragma once
+// TextureCache: the textures of images, loaded when first drawn and kept within a byte budget.
+//  - A texture costs width x height x 4 bytes.
+//  - When a frame begins and the kept textures cost more than the budget, the ones drawn longest ago are
+//    released until they fit again; a texture drawn in the frame just finished is never released, so a
+//    screen whose own pictures outgrow the budget keeps them all.
+//  - A released picture is loaded again, the same, when it is drawn again.
+//  - An image the assets call missing (absent, undecodable, too large to be real) gets no texture and is
+//    never decoded.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform/sdl/FileAssets.h"
+
+namespace engine {
+
+class TextureCache {
+ public:
+  static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
+
+  TextureCache(SDL_Renderer* renderer, FileAssets& assets, std::size_t budgetBytes = kDefaultBudget);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The image's texture for drawing in this frame (null when the image is missing).
+  SDL_Texture* texture(const std::string& path);
+  // Ends a frame: releases what the budget cannot keep.
+  void beginFrame();
+
+  std::size_t budget() const { return budget_; }
+  std::size_t bytes() const { return bytes_; }
+  bool holds(const std::string& path) const;
+  // Textures loaded so far; a picture loaded again after its release counts again.
+  int loads() const { return loads_; }
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastDrawn = 0;
+  };
+
+  Entry load(const std::string& path);
+  void releaseOldest();
+
+  SDL_Renderer* renderer_;
+  FileAssets& assets_;
+  std::size_t budget_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
+  int loads_ = 0;
+};
+
+}  // namespace engine
