@@ -4,8 +4,10 @@
 //    and calls `start` once, inside the engine's dispatch, to build the application object and run it. The
 //    object it returns lives until the engine ends.
 //  - It returns the process's exit status: 0 when the game ends itself (or the window is closed, or the
-//    script ends), 2 for a bad command line or a bad script line (with a message on standard error naming
-//    it).
+//    script ends), 2 for a bad command line, a --script that is a folder or a bad script line (with a
+//    message on standard error naming it).
+//  - A --data folder that cannot be made (a file stands there, or the place is not writable) is named on
+//    standard error and the game plays on with it: every save fails there, as in a read-only folder.
 
 #include <functional>
 #include <memory>

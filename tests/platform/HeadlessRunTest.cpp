@@ -10,9 +10,11 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/app/TestHooks.h"
+#include "engine/files/DataFolder.h"
 #include "engine/input/Button.h"
 #include "engine/platform/Start.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/SaveState.h"
 
 using namespace std::chrono_literals;
 using fixtures::Rgba;
@@ -72,7 +74,8 @@ class HeadlessRun : public testing::Test {
   ~HeadlessRun() override { engine::setEnterHook(nullptr); }
 
   // Runs the game on a script; returns the exit status, keeps standard error.
-  int runScript(const std::string& script, std::vector<std::string> extra = {}) {
+  int runScript(const std::string& script, std::vector<std::string> extra = {},
+                const engine::StartFunction& start = startTestApp) {
     fixtures::writeText(dir / "script.txt", script);
     std::vector<std::string> args = {"zindarou", "--headless",
                                      "--script", (dir / "script.txt").string(),
@@ -84,7 +87,7 @@ class HeadlessRun : public testing::Test {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     testing::internal::CaptureStderr();
-    int status = engine::runGame(static_cast<int>(argv.size()), argv.data(), startTestApp);
+    int status = engine::runGame(static_cast<int>(argv.size()), argv.data(), start);
     errors = testing::internal::GetCapturedStderr();
     return status;
   }
@@ -186,4 +189,75 @@ TEST_F(HeadlessRun, AMissingScriptOrABadCommandLineExitsTwo) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the script"), std::string::npos);
   EXPECT_EQ(runScript("wait 1\n", {"--size", "big"}), 2);
   EXPECT_NE(errors.find("bad size"), std::string::npos);
+}
+
+TEST_F(HeadlessRun, ATapOrADragWhileATouchIsHeldIsASecondFingerAndIsIgnored) {
+  ASSERT_EQ(runScript("down 100 100\n"
+                      "tap cx 320\n"  // on the button that asks
+                      "drag cx 320 cx 600 3\n"
+                      "move 300 200\n"
+                      "up 300 200\n"
+                      "tap cx 320\n"),  // one finger again
+            0)
+      << errors;
+  EXPECT_EQ(readLines(dir / "trace.txt"), (std::vector<std::string>{
+                                              "t=0.000 scene home1",
+                                              "t=0.083 log dropped 300 200",
+                                              "t=0.100 alert open 退出 | 确定吗 | YES | NO",
+                                          }));
+}
+
+TEST_F(HeadlessRun, AScriptThatIsAFolderExitsTwoNamingIt) {
+  std::filesystem::create_directories(dir / "scripts");
+  EXPECT_EQ(runScript("", {"--script", (dir / "scripts").string()}), 2);
+  EXPECT_NE(errors.find("the script " + (dir / "scripts").string() + " is a folder"), std::string::npos)
+      << errors;
+  EXPECT_FALSE(std::filesystem::exists(dir / "trace.txt"));
+}
+
+namespace {
+
+std::vector<int> saveErrors;
+
+// A game that saves once at start, as the splash screen does, and once more a second later.
+class SavingApp : public engine::Application {
+ public:
+  void run() override {
+    saves_.open(
+        [](const std::string&, const nlohmann::json& table, std::optional<int> error) {
+          if (error) saveErrors.push_back(*error);
+          return error ? std::nullopt : std::optional<nlohmann::json>(table);
+        },
+        "data.txt", "4711", engine::dataFolder());
+    auto scene = std::make_unique<engine::Scene>("home1");
+    saveNow();
+    scene->after(1s, [this] { saveNow(), engine::log("still playing"); });
+    engine::director().replaceScene(std::move(scene));
+  }
+
+ private:
+  void saveNow() { saves_.save({{"data", nlohmann::json::binary({1, 2, 3})}}); }
+  engine::SaveState saves_;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRun, ADataPathThatIsAFileOrCannotBeMadePlaysOnWithEverySaveFailing) {
+  for (auto place : {dir / "taken", dir / "taken/below"}) {
+    fixtures::writeText(dir / "taken", "someone's file");
+    saveErrors.clear();
+    auto start = [] {
+      auto app = std::make_unique<SavingApp>();
+      app->run();
+      return std::unique_ptr<engine::Application>(std::move(app));
+    };
+    ASSERT_EQ(runScript("wait 2\n", {"--data", place.string()}, start), 0) << errors;
+    EXPECT_NE(errors.find("cannot make the data folder " + place.string() + ": progress will not be saved"),
+              std::string::npos)
+        << errors;
+    auto failed = static_cast<int>(engine::SaveError::WriteFailed);
+    EXPECT_EQ(saveErrors, (std::vector<int>{failed, failed})) << place;
+    EXPECT_EQ(readLines(dir / "trace.txt").back(), "t=1.000 log still playing");
+    EXPECT_EQ(readLines(dir / "taken"), std::vector<std::string>{"someone's file"});
+  }
 }

@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Script, CoordinateForms,
                                          CoordinateCase{"tap right top", 1136, 640},
                                          CoordinateCase{"tap +3 .5", 3, 0.5f}));
 
+TEST(Script, TakesAWaitOrADragOfADayAtMost) {
+  auto c = parseScript("wait 86400\ndrag 1 2 3 4 5184000\n");
+  EXPECT_DOUBLE_EQ(c[0].seconds, 86400);
+  EXPECT_EQ(c[1].steps, 5184000);
+}
+
 TEST(Script, ReadsEveryCommandSkippingCommentsAndBlankLines) {
   auto c = parseScript(
       "# start\n"
@@ -98,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"tap 5 cx", 1, "bad y coordinate \"cx\""}, BadLine{"tap right+4 5", 1, "bad x coordinate"},
         BadLine{"tap cx+-4 5", 1, "bad x coordinate"}, BadLine{"tap cx+ 5", 1, "bad x coordinate"},
         BadLine{"tap 1.2.3 5", 1, "bad x coordinate"}, BadLine{"tap nan 5", 1, "bad x coordinate"},
-        BadLine{"drag 1 2 3 4 0", 1, "bad step count"}, BadLine{"drag 1 2 3", 1, "expected drag"},
+        BadLine{"drag 1 2 3 4 0", 1, "bad step count"}, BadLine{"wait 86400.5", 1, "more than a day"},
+        BadLine{"wait 100000000000000000000000", 1, "more than a day"},
+        BadLine{"drag 1 2 3 4 5184001", 1, "more than a day of frames"},
+        BadLine{"drag 1 2 3 4 99999999999", 1, "bad step count"}, BadLine{"drag 1 2 3", 1, "expected drag"},
         BadLine{"key home", 1, "unknown key \"home\""}, BadLine{"alert 3", 1, "bad button"},
         BadLine{"alert 0", 1, "bad button"}, BadLine{"alert yes", 1, "bad button"},
         BadLine{"enter 3", 1, "expected enter LEVEL PUZZLE"}, BadLine{"enter 0 1", 1, "bad level"},

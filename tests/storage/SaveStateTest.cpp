@@ -167,6 +167,26 @@ TEST_F(SaveStateTest, ATableWithoutByteDataIsNotStored) {
   EXPECT_EQ(dataOf(*service.load()), "old");
 }
 
+TEST_F(SaveStateTest, AFolderThatIsAFileFailsEveryLoadAndSaveAndLeavesTheFileAlone) {
+  for (fs::path place : {folder / "taken", folder / "taken/below"}) {
+    writeAll(folder / "taken", "not a folder");
+    errors.clear();
+    service.open(
+        [this](const std::string&, const json& table, std::optional<int> error) -> std::optional<json> {
+          if (error) errors.push_back(*error);
+          return error ? std::nullopt : std::optional<json>(table);
+        },
+        "data.txt", "4711", place);
+    EXPECT_FALSE(service.load());
+    service.save(bytesTable("record"));
+    service.save(bytesTable("record"));
+    using E = engine::SaveError;
+    EXPECT_EQ(errors, (std::vector<int>{int(E::NoFile), int(E::WriteFailed), int(E::WriteFailed)})) << place;
+    EXPECT_EQ(readAll(folder / "taken"), "not a folder");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << place;
+  }
+}
+
 TEST_F(SaveStateTest, MakesTheDataFolderWhenItIsMissing) {
   folder /= "not/yet";
   openService("4711");

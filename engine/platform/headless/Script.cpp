@@ -1,5 +1,7 @@
 #include "engine/platform/headless/Script.h"
 
+#include "engine/core/Time.h"
+
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -26,6 +28,11 @@ ScriptError::ScriptError(int line, const std::string& text, const std::string& p
     : std::runtime_error("line " + std::to_string(line) + ": " + problem + ": " + text), line_(line) {}
 
 namespace {
+
+// The longest stretch of virtual time one command may take: a day. Longer spans are typing slips, and would
+// run for hours of real time or overflow the frame count.
+constexpr double kLongestSeconds = 24 * 60 * 60;
+constexpr int kMostDragSteps = static_cast<int>(kLongestSeconds) * kFramesPerSecond;
 
 // A plain decimal number: optional sign, digits with at most one point.
 std::optional<double> number(std::string_view s) {
@@ -126,12 +133,14 @@ const std::map<std::string, std::pair<Command::Kind, const char*>>& commandWords
 void readWait(const Line& line, Command& c) {
   auto s = number(line.words[1]);
   if (!s || *s < 0) line.fail("bad duration \"" + line.words[1] + "\"");
+  if (*s > kLongestSeconds) line.fail("a wait of more than a day (86400 s) \"" + line.words[1] + "\"");
   c.seconds = *s;
 }
 
 void readDrag(const Line& line, Command& c) {
   c.a = line.point(1), c.b = line.point(3);
   if (line.words.size() == 6) c.steps = line.positive(5, "step count");
+  if (c.steps > kMostDragSteps) line.fail("a drag of more than a day of frames \"" + line.words[5] + "\"");
 }
 
 void readKey(const Line& line, Command&) {

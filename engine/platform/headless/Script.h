@@ -4,6 +4,8 @@
 //    background; foreground; alert N; enter L P; shot FILE; tree FILE.
 //  - An x coordinate is a number, `cx`, `cx+N`, `cx-N` or `right-N`; a y coordinate a number or `top-N`
 //    (cx = W / 2, right = W, top = 640). Numbers may have a sign and decimals.
+//  - No command may take more than a day of virtual time: a longer `wait`, or a `drag` of more steps than a
+//    day has frames, is refused.
 //  - A line that is not one of these is an error naming its line number and text; nothing of the script runs.
 
 #include <stdexcept>

@@ -56,20 +56,21 @@ void ScriptDriver::runInput(const Command& c) {
   using K = Command::Kind;
   switch (c.kind) {
     case K::Tap:
-      engine_.touchDown(at);
-      stepFrames(1);
-      engine_.touchUp(at);
+      tap(at);
       break;
     case K::Down:
+      held_ = true;
       engine_.touchDown(at);
       break;
     case K::Move:
       engine_.touchMove(at);
       break;
     case K::Up:
+      held_ = false;
       engine_.touchUp(at);
       break;
     case K::Cancel:
+      held_ = false;
       engine_.touchCancel();
       break;
     case K::Drag:
@@ -94,7 +95,17 @@ void ScriptDriver::enter(const Command& c) {
   engine_.dispatch([&] { hook(c.first, c.second); });
 }
 
+// A tap or a drag while a `down` is held is a second finger, which a device ignores: it takes its time, but
+// neither its down nor its moves nor its up reach the game, and the held touch goes on.
+void ScriptDriver::tap(Vec2 at) {
+  if (held_) return stepFrames(1);
+  engine_.touchDown(at);
+  stepFrames(1);
+  engine_.touchUp(at);
+}
+
 void ScriptDriver::drag(const Command& c) {
+  if (held_) return stepFrames(c.steps + 1);
   Size design = engine_.designSize();
   Vec2 from = c.a.resolve(design), to = c.b.resolve(design);
   engine_.touchDown(from);
