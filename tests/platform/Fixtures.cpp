@@ -22,6 +22,29 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+OffscreenRenderer::OffscreenRenderer(int width, int height) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  window_ = SDL_CreateWindow("fixture", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) throw std::runtime_error(SDL_GetError());
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Rgba OffscreenRenderer::pixelAt(int x, int y) const {
+  Rgba c;
+  SDL_Rect one{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ABGR8888, &c, 4);
+  return c;
+}
+
+void OffscreenRenderer::present() const { SDL_RenderPresent(renderer_); }
+
 void writePng(const std::filesystem::path& file, int width, int height, Rgba c) {
   std::filesystem::create_directories(file.parent_path());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

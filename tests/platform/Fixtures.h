@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 
+struct SDL_Window;
+struct SDL_Renderer;
+
 namespace fixtures {
 
 struct Rgba {
@@ -22,6 +25,23 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A hidden window of SDL's offscreen video driver and its renderer, for drawing with no display.
+class OffscreenRenderer {
+ public:
+  OffscreenRenderer(int width, int height);
+  ~OffscreenRenderer();
+  OffscreenRenderer(const OffscreenRenderer&) = delete;
+  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The colour of one pixel drawn so far (x right, y down from the top-left corner).
+  Rgba pixelAt(int x, int y) const;
+  void present() const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
 };
 
 void writePng(const std::filesystem::path& file, int width, int height, Rgba colour);

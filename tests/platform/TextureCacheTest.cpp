@@ -1,7 +1,6 @@
 // The texture cache over a walk through many screens drawn by the SDL renderer (offscreen driver): within its
 // budget, pictures released least recently drawn first, a released picture loaded again when it is shown.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
@@ -29,19 +28,10 @@ class TextureCacheTest : public testing::Test {
     fixtures::writePng(dir / "res/button.png", 64, 64, {255, 255, 255, 255});
     engine.resources().setRoot(dir / "res");
     engine.resources().addSearchPath("res/");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    window = SDL_CreateWindow("cache", 0, 0, 960, 640, SDL_WINDOW_HIDDEN);
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    canvas = std::make_unique<engine::SdlCanvas>(renderer, assets, kBudget);
+    canvas = std::make_unique<engine::SdlCanvas>(screen.renderer(), assets, kBudget);
     canvas->setMapping(engine::ScreenMapping({960, 640}, {960, 640}));
   }
-  ~TextureCacheTest() override {
-    canvas.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  ~TextureCacheTest() override { canvas.reset(); }
 
   // A screen of its own pictures, in the middle, and the button every screen shares, in a corner.
   void show(std::initializer_list<int> pictures) {
@@ -54,15 +44,15 @@ class TextureCacheTest : public testing::Test {
     engine.step();
     canvas->clear();
     engine.draw(*canvas);
-    SDL_RenderPresent(renderer);
+    canvas->flush();
+    screen.present();
   }
   Rgba middlePixel() {
     canvas->clear();
     engine.draw(*canvas);
-    Rgba c;
-    SDL_Rect one{480, 320, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &c, 4);
-    SDL_RenderPresent(renderer);
+    canvas->flush();
+    Rgba c = screen.pixelAt(480, 320);
+    screen.present();
     return c;
   }
   const engine::TextureCache& textures() const { return canvas->textures(); }
@@ -70,8 +60,7 @@ class TextureCacheTest : public testing::Test {
   fixtures::TempFolder dir;
   engine::FileAssets assets;
   engine::Engine engine{engine::Platform{&assets, nullptr, nullptr, {960, 640}}};
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
+  fixtures::OffscreenRenderer screen{960, 640};
   std::unique_ptr<engine::SdlCanvas> canvas;
 };
 

@@ -64,6 +64,7 @@ bool OffscreenFrames::save(const Engine& engine, const std::filesystem::path& fi
     dialog.open(engine.alerts().current());
     dialog.draw(canvas, assets_);
   }
+  canvas.flush();
   int width = static_cast<int>(pixels_.width), height = static_cast<int>(pixels_.height);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   bool ok = shot && SDL_RenderReadPixels(window_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-
 namespace engine {
 
 namespace {
@@ -28,16 +27,30 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FileAssets& assets, std::size_t tex
 }
 
 SdlCanvas::~SdlCanvas() {
+  flush();
   for (auto& [key, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
 }
 
 void SdlCanvas::clear() {
+  flush();
   textures_.beginFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
+  drawCalls_ = 0;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::flush() {
+  if (batch_.indices.empty()) return;
+  SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
+                     static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                     static_cast<int>(batch_.indices.size()));
+  ++drawCalls_;
+  batch_.vertices.clear();
+  batch_.indices.clear();
 }
 
 bool SdlCanvas::applyClip(const ClipRect& clip) {
@@ -49,26 +62,31 @@ bool SdlCanvas::applyClip(const ClipRect& clip) {
   int right = static_cast<int>(std::ceil(px.x + px.width)),
       bottom = static_cast<int>(std::ceil(px.y + px.height));
   SDL_Rect r{left, top, right - left, bottom - top};
+  if (clip_ && SDL_RectEquals(&*clip_, &r)) return true;
+  flush();  // the quads gathered so far keep the clip they were drawn with
   SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = r;
   return true;
 }
 
 void SdlCanvas::drawQuad(SDL_Texture* texture, const Quad& target, const SDL_FPoint uv[4], SDL_Color color) {
-  SDL_Vertex v[4];
+  if (texture != batch_.texture) {
+    flush();
+    batch_.texture = texture;
+  }
+  int first = static_cast<int>(batch_.vertices.size());
   for (int i = 0; i < 4; ++i) {
     Vec2 p = mapping_.toPixels(target.corner[i]);
-    v[i].position = {p.x, p.y};
-    v[i].color = color;
-    v[i].tex_coord = uv ? uv[i] : SDL_FPoint{0, 0};
+    batch_.vertices.push_back({{p.x, p.y}, color, uv ? uv[i] : SDL_FPoint{0, 0}});
   }
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  for (int corner : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(first + corner);
 }
 
 void SdlCanvas::drawImage(const std::string& path, const Rect& source, const Quad& target, float alpha,
                           const ClipRect& clip) {
+  if (alpha <= 0) return;
   SDL_Texture* t = textures_.texture(path);
-  if (!t || alpha <= 0 || !applyClip(clip)) return;
+  if (!t || !applyClip(clip)) return;
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   if (w <= 0 || h <= 0) return;
@@ -85,6 +103,7 @@ SDL_Texture* SdlCanvas::textTexture(const FontSpec& font, const std::string& tex
   auto it = texts_.find(key);
   if (it != texts_.end()) return it->second.texture;
   if (texts_.size() >= kTextCacheLimit) {
+    flush();  // the gathered quads may use these textures
     for (auto& [k, t] : texts_) {
       if (t.texture) SDL_DestroyTexture(t.texture);
     }

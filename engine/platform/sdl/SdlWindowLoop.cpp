@@ -246,6 +246,7 @@ void WindowLoop::drawFrame() {
   if (!redraw_ && next_.sameAs(shown_)) return;  // the screen already shows this frame
   canvas_->clear();
   next_.replay(*canvas_);
+  canvas_->flush();
   SDL_RenderPresent(renderer_);
   std::swap(shown_, next_);
   redraw_ = false;

@@ -1,20 +1,22 @@
-// Frame cost of the engine against a bare SDL2 loop, in one run on SDL's offscreen driver.
+// 1,000 sprites with actions, drawn in a shown window with vsync off, by the engine or by a bare SDL2 loop.
 //
-// Both draw the same 1,000 textured quads a frame, each turning, growing and drifting, and present the frame.
-// The engine's side is a scene of 1,000 sprites with three running actions each, stepped and drawn through
-// the engine (scene tree, draw order, actions, SdlCanvas); the bare side moves 1,000 structs by hand and
-// draws them with SDL_RenderCopyExF. Printed: milliseconds per frame of each, and their ratio.
+// The scene: four 48 x 48 pictures, 250 sprites of each one after the other (as a screen's stars or rays
+// come), each sprite turning, growing and drifting for 100 s. The engine's side is a scene of 1,000 sprites
+// with three running actions each, stepped and drawn through the engine (scene tree, draw order, actions,
+// SdlCanvas); the bare side moves 1,000 structs by hand and draws each with SDL_RenderCopyExF. love/main.lua
+// draws the same scene in the same order in LÖVE.
 //
-//   frame_bench [FRAMES]     (default 600, after 60 frames of warm-up)
+//   sprites_bench engine|bare FRAMES IMAGE_FOLDER
+// prints "ms_per_frame N" (after 60 frames of warm-up). The images p0.png ... p3.png are made in the folder
+// when missing.
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,27 +35,35 @@ constexpr int kWarmUp = 60;
 constexpr int kImages = 4;
 constexpr float kWidth = 1136, kHeight = 640;
 
-std::filesystem::path makeImages() {
-  auto dir = std::filesystem::temp_directory_path() / ("zindarou-bench-" + std::to_string(getpid()));
+void makeImages(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   for (int i = 0; i < kImages; ++i) {
+    auto file = dir / ("p" + std::to_string(i) + ".png");
+    if (std::filesystem::exists(file)) continue;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, Uint8(60 * i), 200, Uint8(255 - 60 * i), 220));
-    IMG_SavePNG(s, (dir / ("p" + std::to_string(i) + ".png")).string().c_str());
+    IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);
   }
-  return dir;
 }
 
-std::string imageName(int i) { return "p" + std::to_string(i % kImages) + ".png"; }
-
+int imageOf(int sprite) { return sprite * kImages / kSprites; }
+std::string imageName(int sprite) { return "p" + std::to_string(imageOf(sprite)) + ".png"; }
 float spread(int i, float range) { return std::fmod(static_cast<float>(i) * 97.31f, range); }
+
+bool pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) return false;
+  }
+  return true;
+}
 
 template <class Frame>
 double millisecondsPerFrame(int frames, Frame frame) {
   for (int i = 0; i < kWarmUp; ++i) frame();
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) frame();
+  for (int i = 0; i < frames && pumpEvents(); ++i) frame();
   std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   return spent.count() / frames;
 }
@@ -77,6 +87,7 @@ double engineFrames(SDL_Renderer* renderer, const std::filesystem::path& images,
     engine.step();
     canvas.clear();
     engine.draw(canvas);
+    canvas.flush();
     SDL_RenderPresent(renderer);
   });
 }
@@ -89,13 +100,14 @@ struct BareSprite {
 double bareFrames(SDL_Renderer* renderer, const std::filesystem::path& images, int frames) {
   std::vector<SDL_Texture*> textures;
   for (int i = 0; i < kImages; ++i) {
-    textures.push_back(IMG_LoadTexture(renderer, (images / imageName(i)).string().c_str()));
+    auto file = images / ("p" + std::to_string(i) + ".png");
+    textures.push_back(IMG_LoadTexture(renderer, file.string().c_str()));
     SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
   }
   std::vector<BareSprite> sprites;
   for (int i = 0; i < kSprites; ++i) {
-    sprites.push_back({textures[i % kImages], spread(i, kWidth), spread(i * 7, kHeight),
-                       spread(i * 3, kWidth), spread(i * 5, kHeight), 0, 1});
+    sprites.push_back({textures[imageOf(i)], spread(i, kWidth), spread(i * 7, kHeight), spread(i * 3, kWidth),
+                       spread(i * 5, kHeight), 0, 1});
   }
   const float steps = 6000;  // the engine's 100 s at 60 frames a second
   double ms = millisecondsPerFrame(frames, [&] {
@@ -108,7 +120,6 @@ double bareFrames(SDL_Renderer* renderer, const std::filesystem::path& images, i
     for (const auto& s : sprites) {
       float size = 48 * s.scale;
       SDL_FRect target{s.x - size / 2, kHeight - s.y - size / 2, size, size};
-      SDL_SetTextureAlphaMod(s.texture, 255);
       SDL_RenderCopyExF(renderer, s.texture, nullptr, &target, s.angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderPresent(renderer);
@@ -120,30 +131,29 @@ double bareFrames(SDL_Renderer* renderer, const std::filesystem::path& images, i
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (argc != 4 || (std::strcmp(argv[1], "engine") != 0 && std::strcmp(argv[1], "bare") != 0)) {
+    std::fprintf(stderr, "usage: sprites_bench engine|bare FRAMES IMAGE_FOLDER\n");
+    return 2;
+  }
+  int frames = std::max(1, std::atoi(argv[2]));
+  std::filesystem::path images = argv[3];
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "frame_bench: no offscreen video: %s\n", SDL_GetError());
+    std::fprintf(stderr, "sprites_bench: no video: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, int(kWidth), int(kHeight), SDL_WINDOW_HIDDEN);
+  SDL_Window* window = SDL_CreateWindow("sprites", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        int(kWidth), int(kHeight), SDL_WINDOW_SHOWN);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer) {
-    std::fprintf(stderr, "frame_bench: no renderer: %s\n", SDL_GetError());
+    std::fprintf(stderr, "sprites_bench: no renderer: %s\n", SDL_GetError());
     return 1;
   }
+  makeImages(images);
+  double ms = std::strcmp(argv[1], "engine") == 0 ? engineFrames(renderer, images, frames)
+                                                  : bareFrames(renderer, images, frames);
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer, &info);
-  auto images = makeImages();
-  // Each side twice, alternating, and the better of its two runs, so that neither gains from going second.
-  double bare = bareFrames(renderer, images, frames), withEngine = engineFrames(renderer, images, frames);
-  bare = std::min(bare, bareFrames(renderer, images, frames));
-  withEngine = std::min(withEngine, engineFrames(renderer, images, frames));
-  std::printf("%d sprites with actions, %d frames, renderer %s\n", kSprites, frames, info.name);
-  std::printf("bare SDL2 loop: %.3f ms a frame\n", bare);
-  std::printf("engine:         %.3f ms a frame\n", withEngine);
-  std::printf("ratio engine / bare: %.2f\n", withEngine / bare);
-  std::filesystem::remove_all(images);
+  std::printf("renderer %s\nms_per_frame %.3f\n", info.name, ms);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   IMG_Quit();
