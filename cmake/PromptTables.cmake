@@ -1,5 +1,6 @@
 # Writes the prompt tables game_title1 .. game_title8 as C++ from content/prompts.tsv, so the texts the game
-# shows and the texts its prompt voices speak come from one place.
+# shows and the readings its prompt voices speak come from one place. Each row is "L-P", the prompt and its
+# reading (the resource build checks the readings; the game shows only the prompts).
 # Usage: cmake -DSOURCE=prompts.tsv -DOUTPUT=prompt_tables.inc -P PromptTables.cmake
 file(STRINGS "${SOURCE}" lines ENCODING UTF-8)
 set(count 0)
@@ -7,8 +8,8 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^#" OR line STREQUAL "")
     continue()
   endif()
-  if(NOT line MATCHES "^([1-8])-([0-9]+)\t(.+)$")
-    message(FATAL_ERROR "prompts.tsv: bad line: ${line}")
+  if(NOT line MATCHES "^([1-8])-([0-9]+)\t([^\t]+)\t([^\t]+)$")
+    message(FATAL_ERROR "prompts.tsv: a row is L-P, the prompt and its reading, TAB-separated: ${line}")
   endif()
   set(level ${CMAKE_MATCH_1})
   set(puzzle ${CMAKE_MATCH_2})

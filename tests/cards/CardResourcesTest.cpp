@@ -45,11 +45,11 @@ class CardSounds : public testing::Test {
 };
 
 TEST_F(CardSounds, AWordThatEspeakMisreadsIsSpokenFromItsPinyin) {
-  // espeak-ng reads 茄 as jiā; the card says qié.
+  // espeak-ng reads 茄 as jiā; the card says qié. The voice is the pinyin's, whatever the characters.
   write("cards/cards.tsv",
         "1\t1-1\t茄子\tqié zi\teggplant\t🍆\tword\n"
-        "2\t1-2\tqié zi\tqié zi\teggplant\t🍆\tword\n"
-        "3\t1-3\t茄子\t茄子\teggplant\t🍆\tnote:bell\n");
+        "2\t1-2\t猫狗\tqié zi\teggplant\t🍆\tword\n"
+        "3\t1-3\t茄子\tjiā zi\teggplant\t🍆\tnote:bell\n");
   ASSERT_EQ(buildSounds(), std::vector<std::string>{});
   EXPECT_EQ(built("studio/Chinese_sound/1-1.mp3"), built("studio/Chinese_sound/1-2.mp3"));
   EXPECT_NE(built("studio/Chinese_sound/1-1.mp3"), built("studio/Chinese_sound/1-3.mp3"));

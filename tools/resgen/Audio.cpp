@@ -1,5 +1,8 @@
 #include "Audio.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr double kMinimumRms = 0.01;
 constexpr double kMinimumPeak = 0.05;
+constexpr double kFullScale = 0.999;
 
 double statValue(const std::string& report, const std::string& label) {
   auto at = report.find(label);
@@ -20,32 +24,60 @@ double statValue(const std::string& report, const std::string& label) {
   return std::stod(report.substr(report.find(':', at) + 1));
 }
 
-}  // namespace
-
-void encodeSound(const std::filesystem::path& wav, const std::filesystem::path& target, int bitrate,
-                 const std::filesystem::path& scratch, const std::string& name) {
-  std::filesystem::path temporary = scratch / ("encoded" + target.extension().string());
-  Command command =
-      target.extension() == ".mp3"
-          ? Command{"lame", "--quiet", "-b", std::to_string(bitrate), wav.string(), temporary.string()}
-          : Command{"sox", "-R", "-D", wav.string(), "-b", "16", temporary.string()};
-  requireSuccess(command, runCommand(command));
-  placeAudible(temporary, target, name);
-}
-
-void placeAudible(const std::filesystem::path& sound, const std::filesystem::path& target,
-                  const std::string& name) {
-  requireAudible(sound, name);
-  moveIntoPlace(sound, target);
-}
-
-Level measureLevel(const std::filesystem::path& sound) {
-  Command command{"sox", sound.string(), "-n", "stat"};
+Level levelFrom(Command command) {
+  command.push_back("stat");
   RunResult result = runCommand(command);
   requireSuccess(command, result);
   return {statValue(result.output, "RMS     amplitude"), statValue(result.output, "Maximum amplitude"),
           statValue(result.output, "Length (seconds)")};
 }
+
+// The gain that brings `level` to `levelDb`, or less where its peak would pass the ceiling.
+double gainTo(double levelDb, const Level& level) {
+  return std::min(levelDb - decibels(level.rms), kPeakCeilingDb - decibels(level.peak));
+}
+
+void requireUnclipped(const std::filesystem::path& sound, const std::string& name) {
+  Level level = measureLevel(sound);
+  if (level.peak >= kFullScale) throw std::runtime_error(name + " clips (peak " + decimal(level.peak) + ")");
+}
+
+}  // namespace
+
+void encodeAtLevel(const std::filesystem::path& wav, const std::filesystem::path& target,
+                   const Finish& finish, const std::filesystem::path& scratch, const std::string& name) {
+  requireAudible(wav, name);
+  std::filesystem::path temporary = scratch / ("encoded" + target.extension().string());
+  bool mp3 = target.extension() == ".mp3";
+  std::filesystem::path levelled = mp3 ? scratch / "levelled.wav" : temporary;
+  std::string gain = decimal(gainTo(finish.levelDb, measureSoundingLevel(wav)));
+  Command level{"sox", "-R", "-D", wav.string(), "-b", "16", levelled.string(), "gain", gain};
+  requireSuccess(level, runCommand(level));
+  if (mp3) {
+    Command lame{
+        "lame", "--quiet", "-b", std::to_string(finish.bitrate), levelled.string(), temporary.string()};
+    requireSuccess(lame, runCommand(lame));
+  }
+  requireAudible(temporary, name);
+  requireUnclipped(temporary, name);
+  moveIntoPlace(temporary, target);
+}
+
+Level measureLevel(const std::filesystem::path& sound) { return levelFrom({"sox", sound.string(), "-n"}); }
+
+Level measureSoundingLevel(const std::filesystem::path& sound) {
+  char quiet[32];  // 40 dB under the peak, as a percentage of full scale: the same part at any gain
+  std::snprintf(quiet, sizeof quiet, "%.5f%%", measureLevel(sound).peak);
+  return levelFrom({"sox", sound.string(), "-n", "silence", "1", "0.01", quiet, "-1", "0.1", quiet});
+}
+
+std::string decimal(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.4f", v);
+  return buffer;
+}
+
+double decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
 
 void requireAudible(const std::filesystem::path& sound, const std::string& name) {
   Level level = measureLevel(sound);

@@ -1,10 +1,13 @@
 // CardSounds: the sounds made from the card rows: per card a pinyin, a Chinese and an English voice, and the
 // picture sound (an animal's call spoken, an instrument's note synthesised, or else the word), named by
 // category and card ("c-v.mp3"); also the extra picture sounds of content/cards/extra-sounds.tsv.
-//  - espeak-ng reads some words wrongly from their characters (a second reading of a character, a doubled
-//    syllable). Where its reading of the characters differs from its reading of the row's pinyin, the Chinese
-//    voice is spoken from the pinyin, so every voice says the word the card shows.
-//  - Instruments are sox synthesis arguments in content/cards/instruments.json.
+//  - The Chinese voice is spoken from the row's pinyin, the word's reading: espeak-ng reads some words
+//  wrongly
+//    from their characters (a second reading of a character, a doubled syllable), and says the others from
+//    their pinyin just as it says them from their characters. A word whose pinyin does not have a syllable
+//    for each character fails the build; one that espeak-ng would not say as its pinyin fails its job.
+//  - Every voice is at the speech loudness; the instruments (sox synthesis arguments in
+//    content/cards/instruments.json) sit a little below it.
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,8 @@
 #include "Generators.h"
 #include "Hash.h"
 #include "Process.h"
+#include "Readings.h"
+#include "Speech.h"
 
 namespace resgen {
 
@@ -22,58 +27,16 @@ namespace {
 
 using nlohmann::json;
 
-struct Speech {
-  std::string voice;
-  int speed;
-  int pitch;
-};
-
-const Speech kPinyin{"cmn-latn-pinyin", 100, 50};  // slower than the word, one syllable at a time
-const Speech kChinese{"cmn-latn-pinyin", 140, 50};
-const Speech kEnglish{"en-us", 140, 50};
-const Speech kCall{"cmn-latn-pinyin", 150, 75};  // an animal's call, a little higher and livelier
-constexpr int kVoiceBitrate = 48;
+const Voice kPinyin{"cmn-latn-pinyin", 100, 50};  // slower than the word, one syllable at a time
+const Voice kChinese{"cmn-latn-pinyin", 140, 50};
+const Voice kEnglish{"en-us", 140, 50};
+const Voice kCall{"cmn-latn-pinyin", 150, 75};  // an animal's call, a little higher and livelier
+constexpr double kNoteBelowSpeechDb = 2;
 constexpr int kNoteBitrate = 96;
 
-Command espeak(const Speech& speech, const std::filesystem::path& textFile) {
-  return {"espeak-ng",
-          "-v",
-          speech.voice,
-          "-s",
-          std::to_string(speech.speed),
-          "-p",
-          std::to_string(speech.pitch),
-          "-f",
-          textFile.string()};
-}
-
-void speak(const std::string& text, const Speech& speech, const std::string& path, const JobEnv& env) {
-  std::filesystem::path textFile = env.scratch / "text.txt", spoken = env.scratch / "spoken.mp3";
-  writeFileAtomically(textFile, text);
-  Command say = espeak(speech, textFile);
-  say.push_back("--stdout");
-  Command lame{"lame", "--quiet", "-b", std::to_string(kVoiceBitrate), "-", spoken.string()};
-  requireSuccess({describe(say) + " | " + describe(lame)}, runPipeline(say, lame));
-  placeAudible(spoken, env.output(path), path);
-}
-
-// How espeak-ng would pronounce the text, as phoneme letters without separators.
-std::string readingOf(const std::string& text, const JobEnv& env) {
-  std::filesystem::path textFile = env.scratch / "reading.txt";
-  writeFileAtomically(textFile, text);
-  Command command = espeak(kChinese, textFile);
-  command.insert(command.end(), {"-q", "-x"});
-  RunResult result = runCommand(command);
-  requireSuccess(command, result);
-  std::string reading;
-  for (char c : result.output) {
-    if (c != ' ' && c != '\n' && c != '_' && c != '|') reading += c;
-  }
-  return reading;
-}
-
-std::string chineseSpoken(const CardRow& row, const JobEnv& env) {
-  return readingOf(row.chinese, env) == readingOf(row.pinyin, env) ? row.chinese : row.pinyin;
+void speakWord(const CardRow& row, const std::string& path, const JobEnv& env) {
+  requireSaidAsRead(row.chinese, row.pinyin, row.pinyin, kChinese, env.scratch);
+  speakInto(row.pinyin, kChinese, path, env);
 }
 
 void synthesise(const json& sox, const std::string& path, const JobEnv& env) {
@@ -81,7 +44,8 @@ void synthesise(const json& sox, const std::string& path, const JobEnv& env) {
   Command command{"sox", "-R", "-D", "-n", "-r", "44100", "-c", "1", "-b", "16", wav.string()};
   for (const json& word : sox) command.push_back(word.get<std::string>());
   requireSuccess(command, runCommand(command));
-  encodeSound(wav, env.output(path), kNoteBitrate, env.scratch, path);
+  encodeAtLevel(wav, env.output(path), {kSpeechLevelDb - kNoteBelowSpeechDb, kNoteBitrate}, env.scratch,
+                path);
 }
 
 class CardSoundJobs {
@@ -92,14 +56,17 @@ class CardSoundJobs {
         instruments_(json::parse(readFile(content.path("cards/instruments.json")))) {}
 
   void addCard(const CardRow& row) {
+    try {
+      requireReadingFits(row.chinese, row.pinyin);
+    } catch (const std::exception& error) {
+      throw std::runtime_error("cards/cards.tsv: " + row.key + ": " + error.what());
+    }
     add("studio/pingying_sound/" + row.key + ".mp3", {"pinyin", row.pinyin},
-        [row](const std::string& path, const JobEnv& env) { speak(row.pinyin, kPinyin, path, env); });
+        [row](const std::string& path, const JobEnv& env) { speakInto(row.pinyin, kPinyin, path, env); });
     add("studio/Chinese_sound/" + row.key + ".mp3", {"chinese", row.chinese, row.pinyin},
-        [row](const std::string& path, const JobEnv& env) {
-          speak(chineseSpoken(row, env), kChinese, path, env);
-        });
+        [row](const std::string& path, const JobEnv& env) { speakWord(row, path, env); });
     add("studio/english_sound/" + row.key + ".mp3", {"english", row.english},
-        [row](const std::string& path, const JobEnv& env) { speak(row.english, kEnglish, path, env); });
+        [row](const std::string& path, const JobEnv& env) { speakInto(row.english, kEnglish, path, env); });
     addPictureSound(row.key, row.sound, &row);
   }
 
@@ -109,7 +76,7 @@ class CardSoundJobs {
     if (sound.rfind("call:", 0) == 0) {
       std::string call = sound.substr(5);
       add(path, {"call", call},
-          [call](const std::string& p, const JobEnv& env) { speak(call, kCall, p, env); });
+          [call](const std::string& p, const JobEnv& env) { speakInto(call, kCall, p, env); });
     } else if (sound.rfind("note:", 0) == 0) {
       std::string name = sound.substr(5);
       if (!instruments_.contains(name)) throw std::runtime_error("cards/instruments.json has no " + name);
@@ -118,9 +85,8 @@ class CardSoundJobs {
           [sox](const std::string& p, const JobEnv& env) { synthesise(sox, p, env); });
     } else if (sound == "word" && card) {
       CardRow row = *card;
-      add(path, {"word", row.chinese, row.pinyin}, [row](const std::string& p, const JobEnv& env) {
-        speak(chineseSpoken(row, env), kChinese, p, env);
-      });
+      add(path, {"word", row.chinese, row.pinyin},
+          [row](const std::string& p, const JobEnv& env) { speakWord(row, p, env); });
     } else {
       throw std::runtime_error("picture sound " + key + ": neither call:, note: nor word: " + sound);
     }

@@ -28,8 +28,9 @@ std::vector<std::string> collectTexts(const nlohmann::json& sources, const Conte
   if (sources.contains("chars")) texts.push_back(sources["chars"].get<std::string>());
   for (const auto& file : sources.value("tsv", nlohmann::json::array())) {
     for (const std::string& line : linesOf(readFile(content.path(file.get<std::string>())))) {
-      auto tab = line.find('\t');
-      if (tab != std::string::npos) texts.push_back(line.substr(tab + 1));
+      auto tab = line.find('\t'), end = line.find('\t', tab + 1);  // later columns are not shown
+      if (tab != std::string::npos)
+        texts.push_back(line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1));
     }
   }
   for (const auto& file : sources.value("files", nlohmann::json::array())) {

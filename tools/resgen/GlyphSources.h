@@ -1,7 +1,7 @@
 #pragma once
 // Glyph sources: which characters a bitmap font must hold, collected from content files at build time.
 //  - "chars": the characters of a string.
-//  - "tsv": files of rows "KEY<TAB>TEXT"; every character of every TEXT.
+//  - "tsv": files of rows "KEY<TAB>TEXT" (more columns may follow); every character of every TEXT.
 //  - "files": text files; every character of every line.
 //  - In all files, lines starting with "#" are comments; in texts "{N}" stands for any whole number, so it
 //    adds the digits 0 to 9.

@@ -1,8 +1,8 @@
 // Sounds: effects and music synthesised with sox from the recipes in content/sounds/*.json (see
 // content/README.md). Each sound is one job: its tracks are made one by one, mixed, finished with the
-// recipe's effects, encoded and checked for level.
+// recipe's effects, brought to its loudness (`belowSpeech`: how many dB under the speech it sits; every
+// recipe names it, so no effect or music is louder than the voices by accident), encoded and checked.
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -22,12 +22,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kRate = 44100;
-
-std::string decimal(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4f", v);
-  return buffer;
-}
 
 // "A4" is 440 Hz; "C#5", "Bb3" ...
 double frequencyOf(const std::string& note) {
@@ -104,7 +98,8 @@ void makeSound(const json& recipe, const JobEnv& env) {
   mix.push_back(mixed.string());
   for (const auto& effect : recipe.value("effects", json::array())) mix.push_back(effect.get<std::string>());
   requireSuccess(mix, runCommand(mix));
-  encodeSound(mixed, env.output(path), recipe.value("bitrate", 96), env.scratch, path);
+  Finish finish{kSpeechLevelDb - recipe.at("belowSpeech").get<double>(), recipe.value("bitrate", 96)};
+  encodeAtLevel(mixed, env.output(path), finish, env.scratch, path);
 }
 
 }  // namespace
@@ -119,6 +114,8 @@ std::vector<Job> collectSoundJobs(const Content& content) {
       requireResourcePath(path);
       if (!recipe.contains("tracks") || recipe["tracks"].empty())
         throw std::runtime_error(path + ": a sound needs tracks");
+      if (!recipe.contains("belowSpeech") || !recipe["belowSpeech"].is_number())
+        throw std::runtime_error(path + ": a sound names how many dB below the speech it sits (belowSpeech)");
       std::string key =
           Hasher().field("sound").field(content.generatorKey).field(tools).field(recipe.dump()).hex();
       jobs.push_back({"sound " + path, {path}, key, [recipe](const JobEnv& env) { makeSound(recipe, env); }});
