@@ -1,5 +1,6 @@
 #include "DragGesture.h"
 
+#include "PuzzleTouch.h"
 #include "engine/app/Engine.h"
 
 namespace drag {
@@ -7,13 +8,13 @@ namespace drag {
 void DragBoard::makeDraggable(engine::Node& node, int piece) {
   if (pieces_.size() < static_cast<size_t>(piece)) pieces_.resize(static_cast<size_t>(piece));
   dragged(piece).node = &node;
-  node.setTouchEnabled(true);
   // The handlers keep the board alive as long as the piece stands; the board owns no node.
   std::shared_ptr<DragBoard> board = shared_from_this();
-  node.onTouchBegan = [board, piece](const engine::Touch& t) { return board->pickUp(piece, t.point); };
-  node.onTouchMoved = [board, piece](const engine::Touch& t) { board->follow(piece, t.point); };
-  node.onTouchEnded = [board, piece](const engine::Touch& t) { board->release(piece, t.point); };
-  node.onTouchCancelled = [board, piece] { board->cancel(piece); };
+  puzzles::takeTouches(node, puzzle_,
+                       {.began = [board, piece](engine::Vec2 point) { return board->pickUp(piece, point); },
+                        .moved = [board, piece](engine::Vec2 point) { board->follow(piece, point); },
+                        .ended = [board, piece](engine::Vec2 point) { board->release(piece, point); },
+                        .cancelled = [board, piece] { board->cancel(piece); }});
 }
 
 engine::TouchClaim DragBoard::pickUp(int piece, engine::Vec2 point) {
@@ -43,7 +44,7 @@ void DragBoard::release(int piece, engine::Vec2 point) {
 // one partly off the screen could not be picked up again, so it goes home.
 void DragBoard::cancel(int piece) {
   Dragged& d = dragged(piece);
-  if (whollyOnScreen(d.node->boundingBox())) {
+  if (whollyOnScreen(d.node->worldBoundingBox())) {
     d.astray = true;
     return;
   }

@@ -10,6 +10,8 @@
 //    and takes touches as before. Only a piece whose box no longer lies wholly on the screen goes home,
 //    silently, with the drawing order it had before that drag.
 //  - The pieces of a puzzle share one last touch point: one drag at a time.
+//  - Touch points are taken in the puzzle node's space, so a piece stays under the finger however the level
+//    draws its puzzle layer.
 
 #include <memory>
 #include <optional>
@@ -32,16 +34,18 @@ struct DragOrders {
 // handlers of its pieces share it, so it lives as long as the puzzle's nodes do.
 class DragBoard : public std::enable_shared_from_this<DragBoard> {
  public:
-  DragBoard(level::PuzzleContext& level, DragOrders orders) : level_(level), orders_(orders) {}
+  DragBoard(level::PuzzleContext& level, engine::Node& puzzle, DragOrders orders)
+      : level_(level), puzzle_(puzzle), orders_(orders) {}
   virtual ~DragBoard() = default;
   DragBoard(const DragBoard&) = delete;
   DragBoard& operator=(const DragBoard&) = delete;
 
  protected:
-  // Lets the child drag `node`, told apart as piece `piece` (numbered from 1).
+  // Lets the child drag `node`, a picture of the puzzle node, told apart as piece `piece` (numbered from 1).
   void makeDraggable(engine::Node& node, int piece);
 
   level::PuzzleContext& level_;
+  engine::Node& puzzle_;
 
  private:
   // Whether the piece may be picked up at all (its touch switch aside).
@@ -68,7 +72,7 @@ class DragBoard : public std::enable_shared_from_this<DragBoard> {
   std::vector<Dragged> pieces_;  // by piece number - 1
 };
 
-// Whether a box lies wholly inside the screen's design space.
+// Whether a box on the screen (world coordinates) lies wholly inside the screen's design space.
 bool whollyOnScreen(const engine::Rect& box);
 
 }  // namespace drag

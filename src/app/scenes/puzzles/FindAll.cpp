@@ -1,6 +1,7 @@
 #include "FindAll.h"
 
 #include "PuzzleBoard.h"
+#include "PuzzleTouch.h"
 
 #include <algorithm>
 #include <functional>
@@ -49,8 +50,8 @@ class Board : public puzzles::PuzzleBoard<Board> {
     return engine::TouchClaim::Take;
   }
 
-  void endLayerTouch(engine::Vec2 world) {
-    const int k = boxHolding(puzzle_.toLocal(world));
+  void endLayerTouch(engine::Vec2 point) {
+    const int k = boxHolding(point);
     if (k == 0 || found(k)) {
       locked_ = false;  // no answer
       return;
@@ -61,16 +62,16 @@ class Board : public puzzles::PuzzleBoard<Board> {
   void cancelLayerTouch() { locked_ = false; }
 
   // Own box: a pick only when the touch ends inside the picture's own box while the lock is free.
-  void endOwnBoxTouch(int k, engine::Vec2 world) {
-    if (locked_ || !boxOf(k).contains(puzzle_.toLocal(world))) return;
+  void endOwnBoxTouch(int k, engine::Vec2 point) {
+    if (locked_ || !boxOf(k).contains(point)) return;
     locked_ = true;
     pick(k);
   }
 
   // Grow and lock: the picture the touch began on is judged when the touch ends on any picture; either way
   // the release check follows 1 s after the end, after the verdict.
-  void endGrowTouch(int k, engine::Vec2 world) {
-    if (boxHolding(puzzle_.toLocal(world)) != 0) pick(k);
+  void endGrowTouch(int k, engine::Vec2 point) {
+    if (boxHolding(point) != 0) pick(k);
     checkReleaseLater();
   }
 
@@ -233,26 +234,25 @@ class Builder {
   }
 
   void takeOwnTouches(engine::Node& picture, int k) {
-    picture.setTouchEnabled(true);
     if (member_.verdict == Verdict::OwnBox) {
-      picture.onTouchBegan = [](const engine::Touch&) { return engine::TouchClaim::Take; };
-      picture.onTouchEnded = [board = board_, k](const engine::Touch& t) {
-        board->endOwnBoxTouch(k, t.point);
-      };
-      return;
+      return puzzles::takeTouches(
+          picture, puzzle_,
+          {.began = [](engine::Vec2) { return engine::TouchClaim::Take; },
+           .ended = [board = board_, k](engine::Vec2 point) { board->endOwnBoxTouch(k, point); }});
     }
-    picture.onTouchBegan = [board = board_](const engine::Touch&) { return board->claimTouch(); };
-    picture.onTouchEnded = [board = board_, k](const engine::Touch& t) { board->endGrowTouch(k, t.point); };
-    picture.onTouchCancelled = [board = board_] { board->cancelGrowTouch(); };
+    puzzles::takeTouches(picture, puzzle_,
+                         {.began = [board = board_](engine::Vec2) { return board->claimTouch(); },
+                          .ended = [board = board_, k](engine::Vec2 point) { board->endGrowTouch(k, point); },
+                          .cancelled = [board = board_] { board->cancelGrowTouch(); }});
   }
 
   // The answer frames' boxes are where a touch of the puzzle node is judged.
   void takeLayerTouches() {
     for (const puzzles::FramePair& pair : board_->frames) board_->boxes.push_back(pair.answer->boundingBox());
-    puzzle_.setTouchEnabled(true);
-    puzzle_.onTouchBegan = [board = board_](const engine::Touch&) { return board->claimTouch(); };
-    puzzle_.onTouchEnded = [board = board_](const engine::Touch& t) { board->endLayerTouch(t.point); };
-    puzzle_.onTouchCancelled = [board = board_] { board->cancelLayerTouch(); };
+    puzzles::takeTouches(puzzle_, puzzle_,
+                         {.began = [board = board_](engine::Vec2) { return board->claimTouch(); },
+                          .ended = [board = board_](engine::Vec2 point) { board->endLayerTouch(point); },
+                          .cancelled = [board = board_] { board->cancelLayerTouch(); }});
   }
 
   const Member& member_;

@@ -2,6 +2,7 @@
 
 #include "FramedTapRows.h"
 #include "PuzzleBoard.h"
+#include "PuzzleTouch.h"
 
 #include <functional>
 #include <memory>
@@ -208,11 +209,10 @@ class Builder {
     const SoundButton& button = *member_.soundButton;
     addPicture(button.frame);
     engine::Sprite& horn = addPicture(button.horn);
-    horn.setTouchEnabled(true);
-    horn.onTouchBegan = [board = shared_, sound = button.sound](const engine::Touch&) {
-      board->restartAnimalSound(sound);
-      return engine::TouchClaim::Pass;  // the touch-down alone is the horn's
-    };
+    puzzles::takeTouches(horn, puzzle_, {.began = [board = shared_, sound = button.sound](engine::Vec2) {
+                           board->restartAnimalSound(sound);
+                           return engine::TouchClaim::Pass;  // the touch-down alone is the horn's
+                         }});
   }
 
   void addChoices() {
@@ -241,10 +241,10 @@ class Builder {
 
   void takeTouches() {
     for (const FramePair& pair : board_.frames) board_.boxes.push_back(pair.answer->boundingBox());
-    puzzle_.setTouchEnabled(true);
-    puzzle_.onTouchBegan = [board = shared_](const engine::Touch&) { return board->claimTouch(); };
-    puzzle_.onTouchEnded = [board = shared_](const engine::Touch& t) { board->releaseTouch(t.point); };
-    puzzle_.onTouchCancelled = [board = shared_] { board->cancelTouch(); };
+    puzzles::takeTouches(puzzle_, puzzle_,
+                         {.began = [board = shared_](engine::Vec2) { return board->claimTouch(); },
+                          .ended = [board = shared_](engine::Vec2 point) { board->releaseTouch(point); },
+                          .cancelled = [board = shared_] { board->cancelTouch(); }});
   }
 
   const Member& member_;

@@ -1,6 +1,7 @@
 #include "GrowTap.h"
 
 #include "PuzzleBoard.h"
+#include "PuzzleTouch.h"
 
 #include <functional>
 #include <memory>
@@ -38,10 +39,9 @@ class Board : public puzzles::PuzzleBoard<Board> {
   }
 
   // Only the touch-down counts: where it falls decides which figures were picked.
-  void touchDown(engine::Vec2 world) {
+  void touchDown(engine::Vec2 point) {
     if (locked_) return;
     locked_ = true;
-    const engine::Vec2 point = puzzle_.toLocal(world);
     if (boxOf(right_).contains(point)) {
       level_.playRight();
       grow(right_);
@@ -118,11 +118,10 @@ class Builder {
   // Drawn over the figures; it reacts to the touch-down and lets the touch go on.
   void addHotspot() {
     auto& hotspot = addPicture<engine::Sprite>(member_.hotspot.value());
-    hotspot.setTouchEnabled(true);
-    hotspot.onTouchBegan = [board = board_](const engine::Touch& t) {
-      board->touchDown(t.point);
-      return engine::TouchClaim::Pass;
-    };
+    puzzles::takeTouches(hotspot, puzzle_, {.began = [board = board_](engine::Vec2 point) {
+                           board->touchDown(point);
+                           return engine::TouchClaim::Pass;
+                         }});
   }
 
   const Member& member_;

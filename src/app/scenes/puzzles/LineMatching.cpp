@@ -1,6 +1,7 @@
 #include "LineMatching.h"
 
 #include "PuzzleBoard.h"
+#include "PuzzleTouch.h"
 
 #include <functional>
 #include <memory>
@@ -274,9 +275,9 @@ class Builder {
 
   void takeTouches() {
     for (const ItemNodes& item : board_->items) board_->boxes.push_back(item.answer->boundingBox());
-    puzzle_.setTouchEnabled(true);
-    puzzle_.onTouchBegan = [](const engine::Touch&) { return engine::TouchClaim::Take; };
-    puzzle_.onTouchEnded = [board = board_](const engine::Touch& t) { board->touchEndedAt(t.point); };
+    puzzles::takeTouches(puzzle_, puzzle_,
+                         {.began = [](engine::Vec2) { return engine::TouchClaim::Take; },
+                          .ended = [board = board_](engine::Vec2 point) { board->touchEndedAt(point); }});
   }
 
   const Member& member_;

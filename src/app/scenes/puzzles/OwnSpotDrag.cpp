@@ -15,9 +15,8 @@ namespace {
 class Board : public drag::DragBoard {
  public:
   Board(const Member& member, level::PuzzleContext& level, engine::Node& puzzle)
-      : DragBoard(level, {.dragged = 1, .released = 0}),
+      : DragBoard(level, puzzle, {.dragged = 1, .released = 0}),
         member_(member),
-        puzzle_(puzzle),
         cx_(engine::designWidth() / 2) {}
 
   void build() {
@@ -82,7 +81,6 @@ class Board : public drag::DragBoard {
   engine::Node& node(int piece) const { return *nodes_.at(index(piece)); }
 
   const Member& member_;
-  engine::Node& puzzle_;
   const float cx_;
   std::vector<engine::Node*> nodes_;  // by piece number - 1
   std::vector<bool> placed_;

@@ -22,9 +22,8 @@ constexpr int kPulseStep = 3, kPulseLow = 100, kPulseHigh = 255, kStillOpacity =
 class Board : public drag::DragBoard {
  public:
   Board(const Member& member, level::PuzzleContext& level, engine::Node& puzzle)
-      : DragBoard(level, {member.orders.dragged, member.orders.released}),
+      : DragBoard(level, puzzle, {member.orders.dragged, member.orders.released}),
         m_(member),
-        puzzle_(puzzle),
         cx_(engine::designWidth() / 2),
         pieces_(member.pieces.size()) {}
 
@@ -251,7 +250,6 @@ class Board : public drag::DragBoard {
   const PieceState& state(int n) const { return pieces_.at(static_cast<size_t>(n - 1)); }
 
   const Member m_;  // a copy: the builder's arguments may have changed the row's right pieces
-  engine::Node& puzzle_;
   const float cx_;
   std::vector<PieceState> pieces_;              // by piece number - 1
   std::map<std::string, engine::Node*> items_;  // the named pictures
