@@ -221,8 +221,12 @@ TEST(ExitQuestion, BeforeTheFirstPromptVoiceFreezesItsOneSecondTimer) {
   EXPECT_EQ(lh.h().countTraced(voicePlay(7, 1)), 1);
 }
 
-TEST(LevelFrame, StandsItsFurnitureByTheScreenCentreAndKeepsPuzzlesBelowTheControls) {
-  LevelHarness lh({1136, 640});  // wider than the design: everything follows the centre
+// On a screen wider than the design everything follows the centre; on a 3:2 one, where the puzzle layer is
+// drawn smaller, the frame's own pictures, labels and controls keep their places all the same.
+class LevelFrameOn : public ::testing::TestWithParam<engine::Size> {};
+
+TEST_P(LevelFrameOn, StandsItsFurnitureByTheScreenCentreAndKeepsPuzzlesBelowTheControls) {
+  LevelHarness lh(GetParam());
   lh.tapTile(1);
   const auto& children = lh.frame().children();
   ASSERT_GE(children.size(), 10u);
@@ -238,6 +242,13 @@ TEST(LevelFrame, StandsItsFurnitureByTheScreenCentreAndKeepsPuzzlesBelowTheContr
   EXPECT_EQ(children[4].get(), &lh.frame().scoreLabel());
   EXPECT_EQ(children[4]->position(), (engine::Vec2{cx - 355, 594}));
   EXPECT_EQ(children[5].get(), &lh.frame().puzzleLayer());
-  EXPECT_EQ(children[5]->position(), (engine::Vec2{0, 0}));
   EXPECT_EQ(children.back()->imagePath(), "shut/quit.png");
+  const float right = lh.h().designWidth();
+  EXPECT_EQ(children.back()->position(), (engine::Vec2{right - 40, 600}));
+  EXPECT_EQ(lh.h().find({.image = "Windos/home/page_up1.png"})->position(), (engine::Vec2{50, 50}));
+  EXPECT_EQ(lh.h().find({.image = "Windos/home/horn1.png"})->position(), (engine::Vec2{right - 50, 48}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelFrameOn,
+                         ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const auto& info) { return "Width" + std::to_string(int(info.param.width)); });

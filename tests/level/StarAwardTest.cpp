@@ -48,8 +48,12 @@ std::vector<double> timesOf(LevelHarness& lh, std::string_view prefix) {
 
 }  // namespace
 
-TEST(StarAward, StarAtOnceScoreAtTwoSecondsNextPuzzleAtFour) {
-  LevelHarness lh;
+// On a 3:2 screen the puzzle layer is drawn smaller, and the star still lands by the star icon; from 16:9 on
+// every point is as the level writes it.
+class StarAwardOn : public ::testing::TestWithParam<engine::Size> {};
+
+TEST_P(StarAwardOn, StarAtOnceScoreAtTwoSecondsNextPuzzleAtFour) {
+  LevelHarness lh(GetParam());
   lh.tapTile(1);
   lh.h().advance(1.5s);
   auto solved = lh.puzzle().lifeToken();
@@ -70,7 +74,12 @@ TEST(StarAward, StarAtOnceScoreAtTwoSecondsNextPuzzleAtFour) {
   // By then the star has shrunk, faded and flown to the star icon.
   EXPECT_FLOAT_EQ(star->scaleX(), 0.1f);
   EXPECT_EQ(star->opacity(), 0);
-  EXPECT_EQ(star->position(), (engine::Vec2{lh.cx() - 421, 596}));
+  const engine::Vec2 landed = lh.puzzle().toWorld(star->position());
+  EXPECT_NEAR(landed.x, lh.cx() - 421, 1e-3);
+  EXPECT_NEAR(landed.y, 596, 1e-3);
+  if (GetParam().width >= 1136) {
+    EXPECT_EQ(star->position(), (engine::Vec2{lh.cx() - 421, 596}));
+  }
   EXPECT_FLOAT_EQ(star->rotation(), 3600);
 
   lh.h().advance(2s - kFrame);
@@ -86,6 +95,10 @@ TEST(StarAward, StarAtOnceScoreAtTwoSecondsNextPuzzleAtFour) {
   lh.h().advance(1s);
   EXPECT_EQ(lh.h().countTraced(voicePlay(1, 2)), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(StarAward, StarAwardOn,
+                         ::testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const auto& info) { return "Width" + std::to_string(int(info.param.width)); });
 
 TEST(StarAward, TheBackKeyBeforeTheFourSecondMarkBuildsNoNextPuzzle) {
   LevelHarness lh;
@@ -184,6 +197,33 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{5, 5, 2, "小朋友本次关卡你错误 5 次，没有获得解锁下一关卡的条件，不能获得星星哦！", 0, 8},
         ResultCase{2, 7, 0, "小朋友本次关卡你错误 7 次，没有获得解锁下一关卡的条件，不能获得星星哦！", 0, 8},
         ResultCase{8, 2, 0, "小朋友恭喜你成功解锁所有关卡，并获得 3 颗星星，继续加油哦！", 3, 13}));
+
+// The stars fly from the score label on the screen into the result box, however the puzzle layer is drawn.
+class FlyingStarsOn : public ::testing::TestWithParam<engine::Size> {};
+
+TEST_P(FlyingStarsOn, SetOffByTheScoreLabelAndLandInTheBox) {
+  LevelHarness lh(GetParam());
+  lh.enter(2, 10);
+  lh.h().advance(1.5s);
+  lh.solve();
+  lh.h().advance(4s);
+  lh.h().advance(5s);  // the first star sets off
+  auto stars = layerChildren(lh, level::kStarImage);
+  ASSERT_EQ(stars.size(), 1u);
+  const engine::Node& layer = lh.frame().puzzleLayer();
+  const engine::Vec2 from = layer.toWorld(stars[0]->position());
+  EXPECT_NEAR(from.x, lh.cx() - 381, 1e-3);
+  EXPECT_NEAR(from.y, 596, 1e-3);
+  lh.h().advance(1s);
+  const engine::Vec2 to = layer.toWorld(stars[0]->position());
+  const engine::Vec2 box = layer.toWorld(layerChildren(lh, "shut/game/public/xiangzi.png").at(0)->position());
+  EXPECT_NEAR(to.x, box.x, 1e-3);
+  EXPECT_NEAR(to.y, box.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelResult, FlyingStarsOn,
+                         ::testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const auto& info) { return "Width" + std::to_string(int(info.param.width)); });
 
 TEST(LevelResult, TheRaysTurnFromTheNextFrameAndGrowBeforeTheTextUnrolls) {
   LevelHarness lh;

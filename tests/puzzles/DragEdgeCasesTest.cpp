@@ -29,7 +29,9 @@ struct OrderCase {
   int built, dragged, home;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.level << "-" << c.puzzle << " piece " << c.piece; }
+void PrintTo(const OrderCase& c, std::ostream* out) {
+  *out << c.level << "-" << c.puzzle << " piece " << c.piece;
+}
 
 class DrawingOrder : public ::testing::TestWithParam<OrderCase> {};
 
@@ -39,10 +41,10 @@ TEST_P(DrawingOrder, FollowsTheDragAndTheRelease) {
   engine::Node& piece = f.piece(c.piece);
   EXPECT_EQ(piece.globalZ(), c.built);
   engine::Vec2 from = f.centre(c.piece);
-  f.h().down(from);
-  f.h().move(from + engine::Vec2{0, -40});
+  f.down(from);
+  f.move(from + engine::Vec2{0, -40});
   EXPECT_EQ(piece.globalZ(), c.dragged);
-  f.h().up({from.x, from.y - 40});  // on no target
+  f.up({from.x, from.y - 40});  // on no target
   EXPECT_TRUE(same(f.centre(c.piece), from));
   EXPECT_EQ(piece.globalZ(), c.home);
 }
@@ -70,10 +72,10 @@ TEST(DrawingOrder, OfAPlacedShadowSlotPieceIsItsSlotsNumberAndOfAWrongRestFive) 
 TEST(DrawingOrder, OfAnOwnSpotPieceIsOneWhileDraggedAndNoneOnceLetGo) {
   DragFixture f(ownspot::member(1, 8));
   engine::Vec2 from = f.centre(2);
-  f.h().down(from);
-  f.h().move(from + engine::Vec2{30, 30});
+  f.down(from);
+  f.move(from + engine::Vec2{30, 30});
   EXPECT_EQ(f.piece(2).globalZ(), 1);
-  f.h().up(from + engine::Vec2{30, 30});
+  f.up(from + engine::Vec2{30, 30});
   EXPECT_EQ(f.piece(2).globalZ(), 0);
 }
 
@@ -84,8 +86,8 @@ TEST(LostTouch, LeavesThePieceWhereItWasDraggedFreeToBePickedUpThere) {
   DragFixture f(ownspot::member(1, 1));
   engine::Vec2 from = f.centre(2), middle{f.cx(), 300};
   f.mark();
-  f.h().down(from);
-  f.h().move(middle);
+  f.down(from);
+  f.move(middle);
   f.h().cancel();
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}}));
   EXPECT_TRUE(same(f.centre(2), middle));
@@ -101,12 +103,12 @@ TEST(LostTouch, SendsAPiecePartlyOffTheScreenHomeSilentlyAtTheOrderItHadBefore) 
   DragFixture f(m);
   const engine::Vec2 home = homeOf(m, 1, f.cx());
   f.mark();
-  f.h().down(home);
-  f.h().move({f.cx(), 300});
+  f.down(home);
+  f.move({f.cx(), 300});
   f.h().cancel();  // stays, at the dragging order
   EXPECT_EQ(f.piece(1).globalZ(), 6);
-  f.h().down({f.cx(), 300});
-  f.h().move({5, 300});  // half off the left edge
+  f.down({f.cx(), 300});
+  f.h().move({5, 300});  // on the screen: the piece half off its left edge
   f.h().cancel();
   EXPECT_TRUE(same(f.centre(1), home));
   EXPECT_EQ(f.piece(1).globalZ(), 1);  // its home rank, not the order the first lost drag left it at
@@ -119,11 +121,24 @@ TEST(LostTouch, OfAThingOnceDroppedRestoresTheOrderItKeptAtHome) {
   const auto& m = sorting::member(4, 8);
   DragFixture f(m);
   f.tapPiece(1);  // dropped once: order 1 from now on
-  f.h().down(f.centre(1));
-  f.h().move({f.cx(), 630});  // over the top edge
+  f.down(f.centre(1));
+  f.h().move({f.cx(), 630});  // on the screen: over its top edge
   f.h().cancel();
   EXPECT_TRUE(same(f.centre(1), homeOf(m, 1, f.cx())));
   EXPECT_EQ(f.piece(1).globalZ(), 1);
+}
+
+// --- On a 3:2 screen the level draws its puzzle layer smaller: a dragged piece still moves with the finger
+// on the screen.
+
+TEST(SmallerLayer, APieceMovesWithTheFingerOnTheScreen) {
+  DragFixture f(ownspot::member(1, 1), Resources::Fake, kThreeByTwo);
+  const engine::Vec2 from = f.onScreen(f.centre(2));
+  f.h().down(from);
+  f.h().move(from + engine::Vec2{100, -50});
+  const engine::Vec2 at = f.onScreen(f.centre(2));
+  EXPECT_NEAR(at.x, from.x + 100, 1e-3);
+  EXPECT_NEAR(at.y, from.y - 50, 1e-3);
 }
 
 // --- A piece dropped off the screen is judged like any other drop.

@@ -42,10 +42,10 @@ void DragFixture::findPieces() {
 
 void DragFixture::dragBy(int n, engine::Vec2 delta) {
   engine::Vec2 from = centre(n);
-  h().down(from);
-  h().move(from + delta * 0.5f);
-  h().move(from + delta);
-  h().up(from + delta);
+  down(from);
+  move(from + delta * 0.5f);
+  move(from + delta);
+  up(from + delta);
 }
 
 void DragFixture::handleEveryPiece() {

@@ -28,10 +28,12 @@ class DragFixture : public PuzzleTimeline {
   // sizes. Real: the puzzle shows the pictures of the built resource tree.
   DragFixture(int level, int puzzle, const std::vector<std::string>& images, Resources resources,
               engine::Size screen = {960, 640});
-  explicit DragFixture(const ownspot::Member& m, Resources resources = Resources::Fake)
-      : DragFixture(m.level, m.puzzle, imagesOf(m), resources) {}
-  explicit DragFixture(const sorting::Member& m, Resources resources = Resources::Fake)
-      : DragFixture(m.level, m.puzzle, imagesOf(m), resources) {}
+  explicit DragFixture(const ownspot::Member& m, Resources resources = Resources::Fake,
+                       engine::Size screen = kThreeByTwo)
+      : DragFixture(m.level, m.puzzle, imagesOf(m), resources, screen) {}
+  explicit DragFixture(const sorting::Member& m, Resources resources = Resources::Fake,
+                       engine::Size screen = kThreeByTwo)
+      : DragFixture(m.level, m.puzzle, imagesOf(m), resources, screen) {}
 
   engine::Node& puzzle() const { return lh_.puzzle(); }
 
@@ -45,8 +47,8 @@ class DragFixture : public PuzzleTimeline {
   void dropOn(int n, engine::Vec2 point) { dragBy(n, point - centre(n)); }
   // A touch that ends where it began, with no move.
   void tapPiece(int n) {
-    h().down(centre(n));
-    h().up(centre(n));
+    down(centre(n));
+    up(centre(n));
   }
   // The same, marking the moment: its sounds count from 0.
   void dropAndMark(int n, engine::Vec2 point) {

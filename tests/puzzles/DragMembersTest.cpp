@@ -56,9 +56,8 @@ bool same(engine::Vec2 a, engine::Vec2 b) {
 
 class OwnSpotMember : public ::testing::TestWithParam<WithPictures<ownspot::Member>> {};
 
-TEST_P(OwnSpotMember, WrongReleasesGoHomeAndTheLastPlacementStartsOneStarAward) {
-  const auto& [m, pictures] = GetParam();
-  DragFixture f(m, pictures);
+// Each piece tapped and dropped on every other piece's spot, then each placed on its own.
+void walkEveryPiece(DragFixture& f, const ownspot::Member& m) {
   ASSERT_EQ(f.pieceCount(), static_cast<int>(m.pieces.size()));
   auto home = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].picture.at.on(f.cx()); };
   auto spot = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].spot.on(f.cx()); };
@@ -98,6 +97,19 @@ TEST_P(OwnSpotMember, WrongReleasesGoHomeAndTheLastPlacementStartsOneStarAward) 
   }
 }
 
+TEST_P(OwnSpotMember, WrongReleasesGoHomeAndTheLastPlacementStartsOneStarAward) {
+  const auto& [m, pictures] = GetParam();
+  DragFixture f(m, pictures);
+  walkEveryPiece(f, m);
+}
+
+TEST_P(OwnSpotMember, PlaysOnAThreeByTwoScreenAsOnASixteenByNineOne) {
+  const auto& [m, pictures] = GetParam();
+  expectAlikeOnBothScreens(
+      [&](engine::Size screen) { return std::make_unique<DragFixture>(m, pictures, screen); },
+      [&](DragFixture& f) { walkEveryPiece(f, m); });
+}
+
 INSTANTIATE_TEST_SUITE_P(OwnSpotDrag, OwnSpotMember,
                          ::testing::Combine(::testing::ValuesIn(ownspot::members()),
                                             ::testing::Values(Resources::Fake, Resources::Real)),
@@ -118,9 +130,18 @@ bool finiteAim(engine::Vec2 aim) { return std::isfinite(aim.x) && std::isfinite(
 
 class SortingWalk {
  public:
-  SortingWalk(const sorting::Member& m, Resources pictures) : m_(m), f_(m, pictures) {}
+  SortingWalk(const sorting::Member& m, Resources pictures, engine::Size screen = kThreeByTwo)
+      : m_(m), f_(m, pictures, screen) {}
 
   DragFixture& f() { return f_; }
+  Outcome outcome() { return f_.outcome(); }
+
+  void walkEverything() {
+    ASSERT_EQ(f_.pieceCount(), static_cast<int>(m_.pieces.size()));
+    tapEachAtHome();
+    dropEachOnTheOthersTargets();
+    placeEachRightPiece();
+  }
   engine::Vec2 home(int n) const { return row(n).picture.at.on(f_.cx()); }
   const sorting::Piece& row(int n) const { return m_.pieces.at(static_cast<size_t>(n - 1)); }
 
@@ -272,11 +293,14 @@ class SortingWalk {
 
 TEST_P(SortingMember, WrongDropsFollowTheMembersRuleAndTheLastRightPieceStartsOneStarAward) {
   const auto& [m, pictures] = GetParam();
-  SortingWalk walk(m, pictures);
-  ASSERT_EQ(walk.f().pieceCount(), static_cast<int>(m.pieces.size()));
-  walk.tapEachAtHome();
-  walk.dropEachOnTheOthersTargets();
-  walk.placeEachRightPiece();
+  SortingWalk(m, pictures).walkEverything();
+}
+
+TEST_P(SortingMember, PlaysOnAThreeByTwoScreenAsOnASixteenByNineOne) {
+  const auto& [m, pictures] = GetParam();
+  expectAlikeOnBothScreens(
+      [&](engine::Size screen) { return std::make_unique<SortingWalk>(m, pictures, screen); },
+      [](SortingWalk& walk) { walk.walkEverything(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(SortingDrag, SortingMember,

@@ -1,7 +1,7 @@
 // The drag puzzles with the pictures the game ships: every picture is there, and none of them reaches under
 // the prompt bar at the top, or, on a 16:9 screen, the back button and the speaker in the bottom corners
-// while it rests. (On a 3:2 screen the level's frame rows themselves reach under the corner buttons, with
-// the pictures that stand on them.)
+// while it rests. (Narrower screens draw the puzzle layer smaller; the level's own tests walk every puzzle
+// on them.)
 
 #include <gtest/gtest.h>
 

@@ -17,10 +17,10 @@ class FindAllTouchLayer : public ::testing::Test {
   engine::Vec2 onFrame(int k) const { return f.picturePoint(k); }
   // A touch from `from` to `to`, ending one frame after it began.
   void touch(engine::Vec2 from, engine::Vec2 to) {
-    f.h().down(from);
-    f.h().move(to);
+    f.down(from);
+    f.move(to);
     f.h().stepFrames(1);
-    f.h().up(to);
+    f.up(to);
   }
 };
 
@@ -28,7 +28,7 @@ TEST_F(FindAllTouchLayer, ATouchThatEndsBetweenFramesOrIsCancelledFreesTheLockAt
   f.mark();
   touch(onFrame(1), {f.cx() - 240, 412.96f});  // between frames 1 and 2
   touch(onFrame(2), {f.cx() - 120, 277});      // between the rows
-  f.h().down(onFrame(3));
+  f.down(onFrame(3));
   f.h().cancel();
   EXPECT_TRUE(f.played().empty());
   f.pickAndMark(1);  // the lock is free at once
@@ -48,9 +48,9 @@ TEST_F(FindAllTouchLayer, ATouchIsJudgedByTheFrameWhereItEndsWhereverItBegan) {
 TEST_F(FindAllTouchLayer, ATouchThatBeginsWhileTheLockIsTakenIsIgnoredToItsEnd) {
   f.pickAndMark(1);
   f.runUntil(0.5);
-  f.h().down(onFrame(2));
+  f.down(onFrame(2));
   f.runUntil(1.5);  // the wrong verdict frees the lock meanwhile
-  f.h().up(onFrame(3));
+  f.up(onFrame(3));
   f.runUntil(3);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {1, kWrong}}));
   EXPECT_FALSE(f.showsPicked(3));
@@ -61,8 +61,8 @@ TEST_F(FindAllTouchLayer, ATouchThatBeginsWhileTheLockIsTakenIsIgnoredToItsEnd) 
 TEST(FindAllOwnBox, ATouchThatEndsOutsideItsPicturesBoxDoesNothingEvenOnAnotherPicture) {
   FindAllFixture f{findall::member(7, 5)};
   f.mark();
-  f.h().drag(f.picturePoint(3), f.picturePoint(4), 4);
-  f.h().drag(f.picturePoint(1), f.picturePoint(3), 4);
+  f.drag(f.picturePoint(3), f.picturePoint(4), 4);
+  f.drag(f.picturePoint(1), f.picturePoint(3), 4);
   f.runUntil(2);
   EXPECT_TRUE(f.played().empty());
   EXPECT_TRUE(f.showsUnpicked(3));
@@ -75,9 +75,9 @@ TEST(FindAllOwnBox, ATouchThatEndsWhileAVerdictIsPendingDoesNothing) {
   FindAllFixture f{findall::member(7, 5)};
   f.pickAndMark(1);
   f.runUntil(0.5);
-  f.h().down(f.picturePoint(3));
+  f.down(f.picturePoint(3));
   f.runUntil(0.8);
-  f.h().up(f.picturePoint(3));
+  f.up(f.picturePoint(3));
   f.runUntil(1);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {1, kWrong}}));
   EXPECT_TRUE(f.showsUnpicked(3));
@@ -101,7 +101,7 @@ class FindAllGrowAndLockAcross : public ::testing::TestWithParam<Across> {};
 // Picture 1 (an apple) is right in 7-1 and wrong in 7-2; picture 2 (the carrot) the reverse.
 TEST_P(FindAllGrowAndLockAcross, ATouchFromPictureOneToPictureTwoJudgesPictureOne) {
   FindAllFixture f{findall::member(7, GetParam().puzzle)};
-  f.actAndMark([&] { f.h().drag(f.picturePoint(1), f.picturePoint(2), 4); });
+  f.actAndMark([&] { f.drag(f.picturePoint(1), f.picturePoint(2), 4); });
   EXPECT_TRUE(f.showsPicked(1));
   EXPECT_TRUE(f.showsUnpicked(2));
   f.runUntil(1);
@@ -123,8 +123,8 @@ class FindAllGrowAndLock : public ::testing::Test {
 TEST_F(FindAllGrowAndLock, ATouchThatEndsOnNoPictureOrIsCancelledBlocksEveryPickFor1s) {
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "ends on no picture");
-    f.h().down(f.picturePoint(1));
-    f.actAndMark([&] { cancelled ? f.h().cancel() : f.h().up(nowhere); });
+    f.down(f.picturePoint(1));
+    f.actAndMark([&] { cancelled ? f.h().cancel() : f.up(nowhere); });
     f.runUntil(0.5);
     f.pick(3);
     f.runUntil(1 - 1.0 / 60);

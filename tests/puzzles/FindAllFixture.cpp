@@ -17,7 +17,8 @@ int decorationsBeforeThePictures(const Member& m) {
 
 }  // namespace
 
-FindAllFixture::FindAllFixture(const Member& member) : PuzzleTimeline(), member_(member) {
+FindAllFixture::FindAllFixture(const Member& member, engine::Size screen)
+    : PuzzleTimeline(screen), member_(member) {
   giveImages();
   lh_.enter(member.level, member.puzzle);
   mark();
@@ -66,7 +67,7 @@ bool FindAllFixture::whiteFrameShownAt(engine::Vec2 point) {
   for (const auto& child : lh_.puzzle().children()) {
     const auto image = child->imagePath().value_or("");
     if (isFrame(*child) && image.find("/white") != std::string::npos && child->shownInTree() &&
-        child->worldBoundingBox().contains(point)) {
+        child->boundingBox().contains(point)) {
       return true;
     }
   }

@@ -18,7 +18,7 @@ inline constexpr engine::Size kPictureSize{80, 80};
 
 class FindAllFixture : public PuzzleTimeline {
  public:
-  explicit FindAllFixture(const Member& member);
+  explicit FindAllFixture(const Member& member, engine::Size screen = kThreeByTwo);
 
   const Member& member() const { return member_; }
   int pictureCount() const { return static_cast<int>(member_.pictures.size()); }
@@ -27,7 +27,7 @@ class FindAllFixture : public PuzzleTimeline {
 
   // Where picture k was built: a child touches it there.
   engine::Vec2 picturePoint(int k) const;
-  void pick(int k) { h().tap(picturePoint(k)); }
+  void pick(int k) { tap(picturePoint(k)); }
   void pickAndMark(int k) {
     actAndMark([&] { pick(k); });
   }

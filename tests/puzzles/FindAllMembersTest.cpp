@@ -76,8 +76,7 @@ std::string nameOf(const ::testing::TestParamInfo<Member>& info) {
   return "Puzzle" + std::to_string(info.param.level) + "_" + std::to_string(info.param.puzzle);
 }
 
-TEST_P(EveryFindAllMember, EachRightPictureCountsOnceWrongOnesCostTheirErrorsAndTheLastStartsOneStarAward) {
-  FindAllFixture f(GetParam());
+void walkEveryPicture(FindAllFixture& f) {
   const Member& m = f.member();
   const auto& right = m.right;
   walkRight(f, right.front(), right.size() == 1);
@@ -87,6 +86,17 @@ TEST_P(EveryFindAllMember, EachRightPictureCountsOnceWrongOnesCostTheirErrorsAnd
 
   EXPECT_EQ(f.errors(), m.countsErrors ? static_cast<int>(f.wrongPictures().size()) : 0);
   for (int k : right) EXPECT_TRUE(f.showsFound(k)) << "picture " << k;
+}
+
+TEST_P(EveryFindAllMember, EachRightPictureCountsOnceWrongOnesCostTheirErrorsAndTheLastStartsOneStarAward) {
+  FindAllFixture f(GetParam());
+  walkEveryPicture(f);
+}
+
+TEST_P(EveryFindAllMember, PlaysOnAThreeByTwoScreenAsOnASixteenByNineOne) {
+  expectAlikeOnBothScreens(
+      [&](engine::Size screen) { return std::make_unique<FindAllFixture>(GetParam(), screen); },
+      walkEveryPicture);
 }
 
 INSTANTIATE_TEST_SUITE_P(FindAll, EveryFindAllMember, ::testing::ValuesIn(findall::members()), nameOf);

@@ -26,9 +26,9 @@ class TouchLayer : public ::testing::Test {
 TEST_F(TouchLayer, ATouchThatBeginsWhileTheLockIsTakenIsIgnoredToItsEndEvenOnTheRightFrame) {
   f.pressAndMark(1);
   f.runUntil(0.5);
-  f.h().down(frame(3));
+  f.down(frame(3));
   f.runUntil(1.5);  // the wrong verdict frees the lock meanwhile
-  f.h().up(frame(2));
+  f.up(frame(2));
   f.runUntil(3);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {1, kWrong}}));
   EXPECT_EQ(f.errors(), 1);
@@ -36,9 +36,9 @@ TEST_F(TouchLayer, ATouchThatBeginsWhileTheLockIsTakenIsIgnoredToItsEndEvenOnThe
 
 TEST_F(TouchLayer, ATouchThatEndsOnNoFrameOrIsCancelledFreesTheLockSilently) {
   f.mark();
-  f.h().down(frame(1));
-  f.h().up({f.cx() + 100, 560});
-  f.h().down(frame(2));
+  f.down(frame(1));
+  f.up({f.cx() + 100, 560});
+  f.down(frame(2));
   f.h().cancel();
   EXPECT_TRUE(f.played().empty());
   EXPECT_EQ(f.errors(), 0);
@@ -49,11 +49,11 @@ TEST_F(TouchLayer, ATouchThatEndsOnNoFrameOrIsCancelledFreesTheLockSilently) {
 
 // The frames are 177 high and stand 175 apart, so neighbouring boxes share a strip 2 high.
 TEST_F(TouchLayer, APointInTwoFrameBoxesCountsForTheFirst) {
-  f.actAndMark([&] { f.h().tap({f.cx() - 244, 373.5f}); });  // frames 1 and 2
+  f.actAndMark([&] { f.tap({f.cx() - 244, 373.5f}); });  // frames 1 and 2
   EXPECT_TRUE(f.showsPicked(1));
   EXPECT_EQ(f.errors(), 1);
   f.runUntil(1);
-  f.actAndMark([&] { f.h().tap({f.cx() - 244, 198.5f}); });  // frames 2 and 3
+  f.actAndMark([&] { f.tap({f.cx() - 244, 198.5f}); });  // frames 2 and 3
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kRight}}));
   EXPECT_EQ(f.errors(), 1);
 }
@@ -65,10 +65,10 @@ TEST_P(TouchLayerFrom, ATouchThatEndsOnFrameTwoIsRight) {
   FramedTapFixture f{framedtap::member(4, 10)};
   const engine::Vec2 frame2 = f.choicePoint(2);
   f.actAndMark([&] {
-    f.h().down(GetParam().on(f.cx()));
-    f.h().move(frame2);
+    f.down(GetParam().on(f.cx()));
+    f.move(frame2);
     f.h().stepFrames(1);
-    f.h().up(frame2);
+    f.up(frame2);
   });
   f.runUntil(1);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kRight}, {1, kStar}}));
@@ -111,28 +111,28 @@ class Horn : public ::testing::TestWithParam<int> {
 TEST_P(Horn, EachTouchDownPausesTheSoundItStartedLastAndStartsItAgain) {
   f.runUntil(3);
   EXPECT_TRUE(hornEvents().empty()) << "the puzzle never plays it by itself";
-  f.h().down(hornPoint());
+  f.down(hornPoint());
   ASSERT_EQ(hornEvents().size(), 1u);
-  f.h().up(hornPoint());
-  f.h().tap(hornPoint());
+  f.up(hornPoint());
+  f.tap(hornPoint());
   expectEachPlayPausesTheOneBefore(hornEvents(), 2);
 }
 
 TEST_P(Horn, WorksDuringAVerdictWaitAndAfterTheRightVerdictWithoutTouchingTheLock) {
   const int wrong = f.member().right == 1 ? 2 : 1;
-  f.h().tap(hornPoint());
+  f.tap(hornPoint());
   f.pressAndMark(wrong);  // the horn took no lock
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}}));
   f.runUntil(0.5);
-  f.h().tap(hornPoint());
+  f.tap(hornPoint());
   f.runUntil(1);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {0.5, horn().sound}, {1, kWrong}}));
 
   f.pressAndMark(f.member().right);
   f.runUntil(1.5);  // the star award has started
-  f.h().tap(hornPoint());
+  f.tap(hornPoint());
   f.runUntil(3.9);
-  f.h().tap(hornPoint());
+  f.tap(hornPoint());
   EXPECT_EQ(f.played(), (std::vector<Played>{
                             {0, kPick}, {1, kRight}, {1, kStar}, {1.5, horn().sound}, {3.9, horn().sound}}));
   expectEachPlayPausesTheOneBefore(hornEvents(), 4);
@@ -148,7 +148,7 @@ TEST(TwoChoices, PicturesBesideTheChoicesTakeNoTouch) {
   f.mark();
   for (engine::Vec2 p :
        {engine::Vec2{cx + 290, 412.96f}, engine::Vec2{cx + 288.19f, 142.96f}, engine::Vec2{cx, 280}})
-    f.h().tap(p);
+    f.tap(p);
   f.runUntil(2);
   EXPECT_TRUE(f.played().empty());
   EXPECT_EQ(f.errors(), 0);

@@ -15,7 +15,7 @@ const std::vector<std::pair<std::string, engine::Size>> kSizedFrames = {
     {"shut/game/public/green3_231x242.png", {231, 242}},
 };
 
-bool onScreen(const engine::Rect& box, float width) { return box.right() > 0 && box.left() < width; }
+bool liesOnScreen(const engine::Rect& box, float width) { return box.right() > 0 && box.left() < width; }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ std::vector<NodeState> FramedTapFixture::puzzleState() {
   std::vector<NodeState> state;
   for (const auto& child : lh_.puzzle().children()) {
     std::optional<engine::Vec2> position;
-    if (onScreen(child->worldBoundingBox(), h().designWidth())) position = child->position();
+    if (liesOnScreen(child->worldBoundingBox(), h().designWidth())) position = child->position();
     state.push_back({child->imagePath().value_or(""), position, child->visible()});
   }
   return state;

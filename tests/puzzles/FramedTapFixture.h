@@ -42,7 +42,7 @@ class FramedTapFixture : public PuzzleTimeline {
 
   // Where a child touches choice `n`: its picture, or in the touch layer its frame.
   engine::Vec2 choicePoint(int n) const;
-  void press(int n) { h().tap(choicePoint(n)); }
+  void press(int n) { tap(choicePoint(n)); }
   void pressEvery();
 
   void pressAndMark(int n) {

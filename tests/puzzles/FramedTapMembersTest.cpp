@@ -87,8 +87,7 @@ void walkRightChoice(FramedTapFixture& f) {
   EXPECT_EQ(f.errors(), before);
 }
 
-TEST_P(EveryMember, WrongChoicesCostTheirErrorsAndTheRightOneStartsOneStarAward) {
-  FramedTapFixture f(GetParam());
+void walkEveryChoice(FramedTapFixture& f) {
   const auto& m = f.member();
   int firstWrong = 0;
   for (int choice = 1; choice <= framedtap::choiceCount(m); ++choice) {
@@ -98,6 +97,17 @@ TEST_P(EveryMember, WrongChoicesCostTheirErrorsAndTheRightOneStartsOneStarAward)
   }
   walkWrongChoice(f, firstWrong);  // the same wrong choice again costs again
   walkRightChoice(f);
+}
+
+TEST_P(EveryMember, WrongChoicesCostTheirErrorsAndTheRightOneStartsOneStarAward) {
+  FramedTapFixture f(GetParam());
+  walkEveryChoice(f);
+}
+
+TEST_P(EveryMember, PlaysOnAThreeByTwoScreenAsOnASixteenByNineOne) {
+  expectAlikeOnBothScreens(
+      [&](engine::Size screen) { return std::make_unique<FramedTapFixture>(GetParam(), screen); },
+      walkEveryChoice);
 }
 
 TEST_P(EveryMember, ChoicesOfLevelsThreeFiveAndSevenAreTaggedByTheirNumber) {

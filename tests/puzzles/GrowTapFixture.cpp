@@ -4,8 +4,8 @@
 
 namespace growtaptest {
 
-GrowTapFixture::GrowTapFixture(const Member& member, engine::Size choiceSize)
-    : PuzzleTimeline(), member_(member) {
+GrowTapFixture::GrowTapFixture(const Member& member, engine::Size choiceSize, engine::Size screen)
+    : PuzzleTimeline(screen), member_(member) {
   giveImages(choiceSize);
   lh_.enter(member.level, member.puzzle);
   mark();
@@ -19,9 +19,9 @@ void GrowTapFixture::giveImages(engine::Size choiceSize) {
 }
 
 void GrowTapFixture::pickAt(engine::Vec2 point) {
-  if (member_.pick == Pick::Tap) return h().tap(point);
-  h().down(point);
-  h().up(point);
+  if (member_.pick == Pick::Tap) return tap(point);
+  down(point);
+  up(point);
 }
 
 void GrowTapFixture::pickEvery() {

@@ -21,7 +21,8 @@ inline constexpr engine::Size kHotspotSize{520, 260};
 class GrowTapFixture : public PuzzleTimeline {
  public:
   // `choiceSize`: the size of every choice or figure picture.
-  explicit GrowTapFixture(const Member& member, engine::Size choiceSize = kChoiceSize);
+  explicit GrowTapFixture(const Member& member, engine::Size choiceSize = kChoiceSize,
+                          engine::Size screen = kThreeByTwo);
 
   const Member& member() const { return member_; }
   int choiceCount() const { return static_cast<int>(member_.choices.size()); }

@@ -70,15 +70,25 @@ std::string nameOf(const ::testing::TestParamInfo<Member>& info) {
   return "Puzzle" + std::to_string(info.param.level) + "_" + std::to_string(info.param.puzzle);
 }
 
-// A child who picks every wrong choice before the right one pays one error for each (six in 6-9).
-TEST_P(EveryGrowTapMember, EachWrongChoiceCostsOneErrorAndTheRightOneStartsOneStarAward) {
-  GrowTapFixture f(GetParam());
+void walkEveryChoice(GrowTapFixture& f) {
   const Member& m = f.member();
   for (int choice = 1; choice <= f.choiceCount(); ++choice) {
     if (choice != m.right) walkWrongChoice(f, choice);
   }
   EXPECT_EQ(f.errors(), f.choiceCount() - 1);
   walkRightChoice(f);
+}
+
+// A child who picks every wrong choice before the right one pays one error for each (six in 6-9).
+TEST_P(EveryGrowTapMember, EachWrongChoiceCostsOneErrorAndTheRightOneStartsOneStarAward) {
+  GrowTapFixture f(GetParam());
+  walkEveryChoice(f);
+}
+
+TEST_P(EveryGrowTapMember, PlaysOnAThreeByTwoScreenAsOnASixteenByNineOne) {
+  expectAlikeOnBothScreens(
+      [&](engine::Size screen) { return std::make_unique<GrowTapFixture>(GetParam(), kChoiceSize, screen); },
+      walkEveryChoice);
 }
 
 INSTANTIATE_TEST_SUITE_P(GrowTap, EveryGrowTapMember, ::testing::ValuesIn(growtap::members()), nameOf);
@@ -151,10 +161,10 @@ TEST_F(Hotspot, ATouchThatBeginsOutsideThePictureDoesNotReachThePuzzleEvenOnAFig
 
 TEST_F(Hotspot, OnlyTheTouchDownCountsNotWhereTheFingerGoesOrIsLifted) {
   GrowTapFixture f(growtap::member(1, 7));
-  f.actAndMark([&] { f.h().down(f.choicePoint(4)); });
-  f.h().move(f.choicePoint(1));
+  f.actAndMark([&] { f.down(f.choicePoint(4)); });
+  f.move(f.choicePoint(1));
   f.h().stepFrames(2);
-  f.h().up(f.choicePoint(1));
+  f.up(f.choicePoint(1));
   f.runUntil(1);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {1, kWrong}}));
   EXPECT_EQ(f.errors(), 1);

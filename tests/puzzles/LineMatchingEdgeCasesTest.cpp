@@ -126,18 +126,18 @@ class LineTouchLayer : public ::testing::Test {
 };
 
 TEST_F(LineTouchLayer, ATouchChoosesTheItemWhereItEnds) {
-  f.actAndMark([&] { f.h().drag(f.itemPoint(1), f.itemPoint(3)); });
+  f.actAndMark([&] { f.drag(f.itemPoint(1), f.itemPoint(3)); });
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}}));
   EXPECT_EQ(f.selectedItems(), (std::vector<int>{3}));
-  f.actAndMark([&] { f.h().drag(f.itemPoint(5), {f.cx(), 277}); });  // between the rows
+  f.actAndMark([&] { f.drag(f.itemPoint(5), {f.cx(), 277}); });  // between the rows
   EXPECT_TRUE(f.played().empty());
   EXPECT_EQ(f.selectedItems(), (std::vector<int>{3}));
 }
 
 TEST_F(LineTouchLayer, ACancelledTouchOrOneOnAChosenItemDoesNothing) {
   f.mark();
-  f.h().down(f.itemPoint(2));
-  f.h().move(f.itemPoint(6));
+  f.down(f.itemPoint(2));
+  f.move(f.itemPoint(6));
   f.h().cancel();
   EXPECT_TRUE(f.played().empty());
   f.choose(2);
@@ -176,15 +176,15 @@ TEST_P(HitRectangles, AreTheAnswerFramesBoxes) {
   f.mark();
   for (int k = 0; k + 1 < n; ++k) {
     const float gap = cx + (b.xs[k] + 115.5f + b.xs[k + 1] - 115.5f) / 2;
-    for (float y : {412.96f, b.bottomY, (412.96f - 121 + b.bottomY + 121) / 2}) f.h().tap({gap, y});
+    for (float y : {412.96f, b.bottomY, (412.96f - 121 + b.bottomY + 121) / 2}) f.tap({gap, y});
   }
-  for (float x : b.xs) f.h().tap({cx + x, (412.96f - 121 + b.bottomY + 121) / 2});
+  for (float x : b.xs) f.tap({cx + x, (412.96f - 121 + b.bottomY + 121) / 2});
   EXPECT_TRUE(f.played().empty()) << "a touch in a gap";
 
   for (int k = 0; k < n; ++k) {
-    f.h().tap(insideCorner(cx + b.xs[k], 412.96f, k % 4));
+    f.tap(insideCorner(cx + b.xs[k], 412.96f, k % 4));
     EXPECT_TRUE(f.showsSelected(k + 1)) << "item " << k + 1;
-    f.h().tap(insideCorner(cx + b.xs[k], b.bottomY, (k + 1) % 4));
+    f.tap(insideCorner(cx + b.xs[k], b.bottomY, (k + 1) % 4));
   }
   EXPECT_EQ(f.lines().size(), static_cast<size_t>(n));
   EXPECT_EQ(f.selectedItems().size(), static_cast<size_t>(2 * n));

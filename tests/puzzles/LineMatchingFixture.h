@@ -28,7 +28,7 @@ class LineMatchingFixture : public PuzzleTimeline {
 
   // Where a child touches item i: its button, or in the touch layer its picture on its frame.
   engine::Vec2 itemPoint(int item) const;
-  void choose(int item) { h().tap(itemPoint(item)); }
+  void choose(int item) { tap(itemPoint(item)); }
   void join(const Pair& pair) {
     choose(pair.top);
     choose(pair.bottom);

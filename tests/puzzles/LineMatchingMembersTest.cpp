@@ -134,8 +134,8 @@ TEST_P(EveryLineMatching, TheRightSetStartsOneStarAward) {
   walkRightSet(f);
 }
 
-TEST_P(EveryLineMatching, EachWrongSetCostsOneErrorAndBringsThePuzzleBackAfresh) {
-  LineMatchingFixture f(GetParam());
+// Two wrong sets, then the right one.
+void walkWrongSetsThenTheRightOne(LineMatchingFixture& f) {
   f.runUntil(1.5);  // past the first prompt voice
   {
     SCOPED_TRACE("two lines wrong");
@@ -147,6 +147,17 @@ TEST_P(EveryLineMatching, EachWrongSetCostsOneErrorAndBringsThePuzzleBackAfresh)
   }
   EXPECT_EQ(f.errors(), 2);
   walkRightSet(f);
+}
+
+TEST_P(EveryLineMatching, EachWrongSetCostsOneErrorAndBringsThePuzzleBackAfresh) {
+  LineMatchingFixture f(GetParam());
+  walkWrongSetsThenTheRightOne(f);
+}
+
+TEST_P(EveryLineMatching, PlaysOnAThreeByTwoScreenAsOnASixteenByNineOne) {
+  expectAlikeOnBothScreens(
+      [&](engine::Size screen) { return std::make_unique<LineMatchingFixture>(GetParam(), screen); },
+      walkWrongSetsThenTheRightOne);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineMatching, EveryLineMatching, ::testing::ValuesIn(linematching::members()),

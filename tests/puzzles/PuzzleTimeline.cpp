@@ -9,7 +9,7 @@ namespace puzzletest {
 
 namespace {
 
-bool onScreen(const engine::Rect& box, float width) { return box.right() > 0 && box.left() < width; }
+bool liesOnScreen(const engine::Rect& box, float width) { return box.right() > 0 && box.left() < width; }
 
 }  // namespace
 
@@ -58,18 +58,26 @@ void PuzzleTimeline::runUntil(double seconds) {
   if (frames > 0) h().stepFrames(static_cast<int>(frames));
 }
 
-std::vector<Played> PuzzleTimeline::played() {
+std::vector<Played> PuzzleTimeline::played() { return effectsSince(markLine_, markTime_); }
+
+Outcome PuzzleTimeline::outcome() { return {effectsSince(0, 0), lh_.logLines(), errors()}; }
+
+std::vector<Played> PuzzleTimeline::effectsSince(size_t first, double time) {
   std::vector<Played> effects;
   const auto& trace = h().trace();
-  for (size_t i = markLine_; i < trace.size(); ++i) {
+  for (size_t i = first; i < trace.size(); ++i) {
     const std::string& line = trace[i];
     auto event = line.find(" effect play ");
     if (event == std::string::npos) continue;
-    double at = std::stod(line.substr(2, event - 2)) - markTime_;
+    double at = std::stod(line.substr(2, event - 2)) - time;
     std::string path = line.substr(event + 13, line.rfind(" #") - event - 13);
     effects.push_back({std::round(at * 1000) / 1000, path});
   }
   return effects;
+}
+
+engine::Vec2 PuzzleTimeline::onScreen(engine::Vec2 puzzlePoint) const {
+  return lh_.frame().puzzleLayer().toWorld(puzzlePoint);
 }
 
 bool PuzzleTimeline::greenFrameShownAt(engine::Vec2 point) {
@@ -77,8 +85,8 @@ bool PuzzleTimeline::greenFrameShownAt(engine::Vec2 point) {
   for (const auto& child : lh_.puzzle().children()) {
     auto image = child->imagePath().value_or("");
     if (!image.starts_with("shut/game/public/") || !child->shownInTree()) continue;
-    auto box = child->worldBoundingBox();
-    if (!box.contains(point) || !onScreen(box, h().designWidth())) continue;
+    if (!child->boundingBox().contains(point) || !liesOnScreen(child->worldBoundingBox(), h().designWidth()))
+      continue;
     (image.find("/green") != std::string::npos ? green : white) = true;
   }
   return green && !white;

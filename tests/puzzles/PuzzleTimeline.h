@@ -2,6 +2,8 @@
 // A level entered at one puzzle, and the sound effects it plays, timed from a mark: what every family's
 // tests need to do what a child does and read what followed.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -30,6 +32,25 @@ struct Played {
 // The part of a timeline that has sounded by `t`.
 std::vector<Played> until(const std::vector<Played>& timeline, double t);
 
+// A 3:2 screen, on which the level draws its puzzle layer smaller, and a 16:9 one, on which it stands as the
+// puzzles write it.
+inline constexpr engine::Size kThreeByTwo{960, 640};
+inline constexpr engine::Size kSixteenByNine{1136, 640};
+
+// What a visit of a level did: every sound effect with its time from the level's start (verdicts, star
+// awards), every log line, and the error count at the end.
+struct Outcome {
+  std::vector<Played> effects;
+  std::vector<std::string> log;
+  int errors = 0;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    for (const auto& p : o.effects) out << p << "\n";
+    for (const auto& line : o.log) out << "log " << line << "\n";
+    return out << o.errors << " errors";
+  }
+};
+
 class PuzzleTimeline {
  public:
   explicit PuzzleTimeline(engine::Size screen = {960, 640}, leveltest::LevelHarness::Resources resources =
@@ -47,6 +68,8 @@ class PuzzleTimeline {
   void actAndMark(const std::function<void()>& action);
   // The sound effects started since the mark, with their times from it.
   std::vector<Played> played();
+  // Everything the visit did so far.
+  Outcome outcome();
   // Runs the game until `seconds` after the mark (whole frames; nothing when that time has passed).
   void runUntil(double seconds);
   double sinceMark() { return now() - markTime_; }
@@ -56,7 +79,18 @@ class PuzzleTimeline {
   void walkTimeline(const std::vector<Played>& timeline, double lockedUntil,
                     const std::function<void()>& between);
 
-  // Whether the puzzle shows a green frame over `point`, on the screen, and no white frame.
+  // A child's touches at points of the puzzle, written in its design coordinates as its rows are: each
+  // goes where the level shows that point on the screen (the puzzle layer may be drawn scaled).
+  engine::Vec2 onScreen(engine::Vec2 puzzlePoint) const;
+  void tap(engine::Vec2 at) { lh_.h().tap(onScreen(at)); }
+  void down(engine::Vec2 at) { lh_.h().down(onScreen(at)); }
+  void move(engine::Vec2 at) { lh_.h().move(onScreen(at)); }
+  void up(engine::Vec2 at) { lh_.h().up(onScreen(at)); }
+  void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
+    lh_.h().drag(onScreen(from), onScreen(to), steps);
+  }
+
+  // Whether the puzzle shows a green frame over `point` (of the puzzle), on the screen, and no white frame.
   bool greenFrameShownAt(engine::Vec2 point);
 
  protected:
@@ -64,9 +98,23 @@ class PuzzleTimeline {
 
  private:
   double now();
+  // The sound effects from trace line `first` on, timed from `time`.
+  std::vector<Played> effectsSince(size_t first, double time);
 
   size_t markLine_ = 0;
   double markTime_ = 0;
 };
+
+// Runs `walk` through the fixture that `make` builds for a screen, once on a 3:2 screen, where every touch
+// goes through the smaller puzzle layer, and once on a 16:9 one; both visits must do the same.
+template <class Make, class Walk>
+void expectAlikeOnBothScreens(const Make& make, const Walk& walk) {
+  auto visit = [&](engine::Size screen) {
+    auto fixture = make(screen);
+    walk(*fixture);
+    return fixture->outcome();
+  };
+  EXPECT_EQ(visit(kThreeByTwo), visit(kSixteenByNine));
+}
 
 }  // namespace puzzletest

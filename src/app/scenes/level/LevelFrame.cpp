@@ -1,11 +1,12 @@
 #include "app/scenes/level/LevelFrame.h"
 
+#include "app/scenes/Layout.h"
 #include "app/scenes/Screens.h"
 #include "app/scenes/SharedControls.h"
 #include "app/scenes/level/AnswerFrames.h"
+#include "app/scenes/level/PuzzleLayer.h"
 #include "config.h"
 #include "engine/app/Application.h"
-#include "app/scenes/Layout.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 
@@ -43,6 +44,7 @@ void LevelFrame::build(int startPuzzle) {
   addPromptLabel();
   addScoreLabel();
   node_sprite = &add<engine::Node>();
+  fitPuzzleLayer(*node_sprite, layout::right());
   addControls();
   config::game_int_shut = startPuzzle;
   ask();
@@ -149,9 +151,10 @@ void LevelFrame::xing_(engine::Node& puzzle) {
   xing = &star;
   star.run(engine::ScaleTo{0.5s, 2});
   star.run(engine::RotateTo{1s, 3600});
-  star.after(1s, [&star] {
+  star.after(1s, [&star, &puzzle] {
     star.run(engine::ScaleTo{1s, 0.1f});
-    star.run(engine::MoveTo{0.7s, {layout::cx() - 421, 596}});
+    // It lands by the star icon on the screen, wherever the puzzle layer draws the puzzle.
+    star.run(engine::MoveTo{0.7s, puzzle.toLocal({layout::cx() - 421, 596})});
     star.run(engine::FadeOut{1s});
     star.run(engine::RotateTo{1s, 3600});
   });

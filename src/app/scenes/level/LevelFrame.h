@@ -14,6 +14,8 @@
 //    event, and resumed by the exit question's "NO" and the foreground event.
 //  - The background/foreground listeners hold no scene: they act only while the scene that added them is the
 //    running scene and no alert is open.
+//  - The puzzle layer is drawn scaled on screens narrower than 16:9 (PuzzleLayer.h); the rest of the frame
+//    keeps its places on every screen, and the star award's star flies to the star icon on the screen.
 //  - The star award, the next-puzzle step and the level result are told in their own functions.
 
 #include <string>

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/scenes/Layout.h"
 #include "app/scenes/level/LevelFrame.h"
 #include "config.h"
 #include "engine/app/Application.h"
-#include "app/scenes/Layout.h"
 #include "engine/app/Engine.h"
 
 namespace level {
@@ -31,7 +31,7 @@ engine::Sprite& addGrowing(engine::Node& layer, const char* image) {
 
 void flyStarIntoBox(engine::Node& layer) {
   auto& star = layer.add<engine::Sprite>(kStarImage);
-  star.setPosition(layout::cx() - 381, 596);
+  star.setPosition(layer.toLocal({layout::cx() - 381, 596}));  // by the score label on the screen
   star.run(engine::RotateTo{1s, 3600});
   star.run(engine::FadeOut{1s});
   star.run(engine::MoveTo{0.7s, {layout::cx(), 300}});

@@ -40,7 +40,9 @@ class PuzzleContext {
  public:
   virtual ~PuzzleContext() = default;
 
-  // A fresh plain node at the origin in the puzzle layer; positions inside it are design coordinates.
+  // A fresh plain node at the origin in the puzzle layer; positions inside it are design coordinates. The
+  // level may draw the layer scaled on a narrow screen: a family takes its touches through
+  // puzzles::takeTouches, which gives their points in these coordinates.
   virtual engine::Node& makePuzzleNode() = 0;
 
   // The level being played (1..8) and the puzzle being built (1..10), for picture paths.
