@@ -6,8 +6,10 @@ namespace level {
 
 namespace {
 
-// The widest thing any puzzle shows: a row of four answer frames 231 wide, centred at cx - 360 .. cx + 360,
-// so reaching 475.5 either side of the centre. Its bottom row stands at y 141.96, reaching down to y 21.
+// The widest thing a child taps in any puzzle: a row of four answer frames 231 wide, centred at cx - 360 ..
+// cx + 360, so reaching 475.5 either side of the centre. Where two such rows stand, the lower one (y 141.96)
+// reaches down to y 21. (Only scenery reaches further, which takes no touch: the backdrops behind the
+// frames of 7-9 and 7-10.)
 constexpr float kRowOfFourHalfWidth = 360 + 231.f / 2;
 
 // The bottom corner controls: the back button stands at left + 50 and the speaker toggle at right - 50,
