@@ -2,8 +2,10 @@
 // BitmapFont: an AngelCode BMFont in its text form (.fnt), with its page images beside it.
 //  - Reads the "common", "page", "char" and "kerning" lines; other lines are skipped.
 //  - Page file names are taken relative to the .fnt file's folder.
-//  - Malformed input gives no font, never a failure: a missing "common" line or line height, a font with no
-//    page or with a gap in its page numbers, a glyph on a page the font lacks, a number with junk in it.
+//  - Malformed input gives no font, never a failure, and says why: a missing "common" line or line height, a
+//    font with no page or with a gap in its page numbers, a glyph on a page the font lacks, a number with
+//    junk in it, a number out of range (sizes, offsets, advances and kerning beyond 4096, a glyph rectangle
+//    off its page, more than 64 pages, a count beyond 2^20, a character beyond U+10FFFF).
 
 #include <map>
 #include <optional>
@@ -36,11 +38,15 @@ struct BitmapFont {
   }
 };
 
-// `fontPath` is the .fnt's resource path; its folder prefixes the page names.
-std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::string& fontPath);
+// `fontPath` is the .fnt's resource path; its folder prefixes the page names. With no font, `problem` (when
+// given) says what was wrong.
+std::optional<BitmapFont> parseBitmapFont(std::string_view text, const std::string& fontPath,
+                                          std::string* problem = nullptr);
 
-// The fonts read so far, by resource path (read through the engine's assets on first use).
-const BitmapFont* loadBitmapFont(const std::string& fontPath);
+// The fonts read so far, by resource path (read through the engine's assets on first use). Nothing for a
+// font that cannot be used; `problem` (when given) is then the log line that says so: "missing font: PATH"
+// or "damaged font: PATH (WHAT)".
+const BitmapFont* loadBitmapFont(const std::string& fontPath, std::string* problem = nullptr);
 // Forgets the fonts read so far, so that a new engine reads them through its own assets. No label may be
 // alive (labels keep a pointer to their font).
 void forgetBitmapFonts();

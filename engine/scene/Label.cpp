@@ -69,8 +69,9 @@ std::vector<std::vector<char32_t>> wrapText(const std::vector<char32_t>& text, f
 BitmapLabel::BitmapLabel(std::string fontPath, std::string text, TextAlign align, float wrapWidth)
     : fontPath_(std::move(fontPath)), text_(std::move(text)), align_(align), wrapWidth_(wrapWidth) {
   setAnchor({0.5f, 0.5f});
-  font_ = loadBitmapFont(fontPath_);
-  if (!font_) log("missing font: " + fontPath_);
+  std::string problem;
+  font_ = loadBitmapFont(fontPath_, &problem);
+  if (!font_) log(problem);
   layout();
 }
 

@@ -2,8 +2,8 @@
 // Labels, standing by their centre.
 //  - BitmapLabel draws text with a bitmap font (.fnt): alignment left, centre or right within the label, an
 //    optional wrap width (0: one line per text line), content size = the laid-out text (0 x 0 when empty or
-//    when the font is missing, which logs "missing font: PATH"); with a wrap width the label is that wide,
-//    so that the alignment has room.
+//    when the font is missing or damaged, which logs "missing font: PATH" or "damaged font: PATH (WHAT)",
+//    and then it draws nothing); with a wrap width the label is that wide, so that the alignment has room.
 //    Wrapping breaks between CJK characters or at blanks (a Latin word moves to the next line whole unless it
 //    fills a line by itself), and never puts closing punctuation at a line start. Characters the font lacks
 //    are skipped.
@@ -22,7 +22,8 @@ enum class TextAlign { Left, Center, Right };
 
 class BitmapLabel : public Node {
  public:
-  BitmapLabel(std::string fontPath, std::string text, TextAlign align = TextAlign::Center, float wrapWidth = 0);
+  BitmapLabel(std::string fontPath, std::string text, TextAlign align = TextAlign::Center,
+              float wrapWidth = 0);
   NodeKind kind() const override { return NodeKind::Label; }
 
   void setText(std::string text);

@@ -49,33 +49,79 @@ TEST(BitmapFontParse, ReadsLinesPagesGlyphsAndKerning) {
 struct MalformedCase {
   const char* name;
   std::string from, to;  // a valid font with this text replaced
+  const char* says;      // the problem given
 };
 
 class MalformedFont : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(MalformedFont, GivesNoFont) {
+TEST_P(MalformedFont, GivesNoFontAndSaysWhy) {
   std::string text = fontText(U"AB");
   auto at = text.find(GetParam().from);
   ASSERT_NE(at, std::string::npos);
   text.replace(at, GetParam().from.size(), GetParam().to);
-  EXPECT_FALSE(engine::parseBitmapFont(text, "f.fnt"));
+  std::string problem;
+  EXPECT_FALSE(engine::parseBitmapFont(text, "f.fnt", &problem));
+  EXPECT_EQ(problem, GetParam().says);
 }
+
+const std::string kCount = "chars count=2\n";
 
 INSTANTIATE_TEST_SUITE_P(
     BitmapFontParse, MalformedFont,
-    ::testing::Values(MalformedCase{"NoCommonLine", "common ", "commons "},
-                      MalformedCase{"NoBase", " base=16", ""},
-                      MalformedCase{"NumberWithJunk", "lineHeight=20", "lineHeight=20px"},
-                      MalformedCase{"ZeroLineHeight", "lineHeight=20", "lineHeight=0"},
-                      MalformedCase{"NegativeLineHeight", "lineHeight=20", "lineHeight=-20"},
-                      MalformedCase{"NoPageLine", "page id=0 file=\"test 0.png\"\n", ""},
-                      MalformedCase{"PageWithoutFile", "file=\"test 0.png\"", ""},
-                      MalformedCase{"PageWithAnEmptyFile", "file=\"test 0.png\"", "file=\"\""},
-                      MalformedCase{"OnlyASecondPage", "page id=0", "page id=1"},
-                      MalformedCase{"GlyphWithoutAdvance", " xadvance=10", ""},
-                      MalformedCase{"GlyphOnAMissingPage", "page=0 chnl", "page=3 chnl"},
-                      MalformedCase{"EmptyText", fontText(U"AB"), ""}),
+    ::testing::Values(
+        MalformedCase{"NoCommonLine", "common ", "commons ", "no common line"},
+        MalformedCase{"NoBase", " base=16", "", "no base"},
+        MalformedCase{"NumberWithJunk", "lineHeight=20", "lineHeight=20px",
+                      "lineHeight=20px is not a number"},
+        MalformedCase{"ZeroLineHeight", "lineHeight=20", "lineHeight=0", "lineHeight=0 is out of range"},
+        MalformedCase{"NegativeLineHeight", "lineHeight=20", "lineHeight=-20",
+                      "lineHeight=-20 is out of range"},
+        MalformedCase{"NoPageLine", "page id=0 file=\"test 0.png\"\n", "", "no page"},
+        MalformedCase{"PageWithoutFile", "file=\"test 0.png\"", "", "page 0 has no file"},
+        MalformedCase{"PageWithAnEmptyFile", "file=\"test 0.png\"", "file=\"\"", "page 0 has no file"},
+        MalformedCase{"OnlyASecondPage", "page id=0", "page id=1", "no page 0"},
+        MalformedCase{"GlyphWithoutAdvance", " xadvance=10", "", "no xadvance"},
+        MalformedCase{"GlyphOnAMissingPage", "page=0 chnl", "page=3 chnl",
+                      "char 65 stands on page 3, which is missing"},
+        MalformedCase{"EmptyText", fontText(U"AB"), "", "no common line"},
+        // Numbers out of range: a damaged file, whose sums would overflow in the layout.
+        MalformedCase{"HugeAdvance", "xadvance=10", "xadvance=2147483647",
+                      "xadvance=2147483647 is out of range"},
+        MalformedCase{"AdvanceBeyondAnyInt", "xadvance=10", "xadvance=99999999999",
+                      "xadvance=99999999999 is out of range"},
+        MalformedCase{"NegativeAdvance", "xadvance=10", "xadvance=-10", "xadvance=-10 is out of range"},
+        MalformedCase{"HugeOffset", "xoffset=1", "xoffset=-2147483648",
+                      "xoffset=-2147483648 is out of range"},
+        MalformedCase{"HugeKerning", kCount, kCount + "kerning first=65 second=66 amount=2147483647\n",
+                      "amount=2147483647 is out of range"},
+        MalformedCase{"HugeLineHeight", "lineHeight=20", "lineHeight=5000",
+                      "lineHeight=5000 is out of range"},
+        MalformedCase{"HugePage", "scaleW=256", "scaleW=100000", "scaleW=100000 is out of range"},
+        MalformedCase{"GlyphOffItsPage", "x=0 y=0 width=8", "x=250 y=0 width=8", "width=8 is out of range"},
+        MalformedCase{"GlyphBelowItsPage", "x=0 y=0", "x=0 y=300", "y=300 is out of range"},
+        MalformedCase{"NegativeGlyphHeight", "height=12", "height=-12", "height=-12 is out of range"},
+        MalformedCase{"TooManyPages", "pages=1", "pages=1000", "pages=1000 is out of range"},
+        MalformedCase{"HugeGlyphCount", kCount, "chars count=2147483647\n",
+                      "chars count=2147483647 is out of range"},
+        MalformedCase{"NegativeGlyphCount", kCount, "chars count=-1\n", "chars count=-1 is out of range"},
+        MalformedCase{"CharacterBeyondUnicode", "char id=65", "char id=1114112",
+                      "id=1114112 is out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BitmapFontParse, TakesTheLargestNumbersAFontMayHave) {
+  std::string text = fontText(U"A");
+  for (auto [from, to] : {std::pair{"scaleW=256", "scaleW=4096"},
+                          {"xadvance=10", "xadvance=4096"},
+                          {"xoffset=1", "xoffset=-4096"},
+                          {"x=0 y=0 width=8", "x=4088 y=0 width=8"}}) {
+    text.replace(text.find(from), std::string(from).size(), to);
+  }
+  std::string problem;
+  auto font = engine::parseBitmapFont(text + "kerning first=65 second=65 amount=-4096\n", "f.fnt", &problem);
+  ASSERT_TRUE(font) << problem;
+  EXPECT_EQ(font->glyph(U'A')->xAdvance, 4096);
+  EXPECT_EQ(font->kern(U'A', U'A'), -4096);
+}
 
 // --- Labels
 
@@ -105,6 +151,20 @@ TEST_F(LabelTest, AMissingFontGivesSizeZeroAndOneLogLine) {
   auto& l = scene().add<BitmapLabel>("fonts/none.fnt", "ab");
   EXPECT_EQ(l.contentSize(), (engine::Size{0, 0}));
   EXPECT_EQ(logs, (std::vector<std::string>{"missing font: fonts/none.fnt"}));
+}
+
+TEST_F(LabelTest, ADamagedFontIsRefusedWithOneLogLineAndDrawsNothing) {
+  std::string damaged = fontText(kChars);
+  damaged.replace(damaged.find("xadvance=10"), 11, "xadvance=2147483647");  // the blank's
+  assets.texts["fonts/bad.fnt"] = damaged;
+  auto& l = scene().add<BitmapLabel>("fonts/bad.fnt", "a b c d");
+  EXPECT_EQ(l.contentSize(), (engine::Size{0, 0}));
+  EXPECT_TRUE(l.glyphs().empty());
+  EXPECT_EQ(logs,
+            (std::vector<std::string>{"damaged font: fonts/bad.fnt (xadvance=2147483647 is out of range)"}));
+  RecordingCanvas canvas;
+  engine.draw(canvas);
+  EXPECT_TRUE(canvas.images.empty());
 }
 
 TEST_F(LabelTest, CharactersTheFontLacksAreSkipped) { EXPECT_EQ(label("a#b").contentSize().width, 20); }
