@@ -129,6 +129,8 @@ const std::set<std::string> kScenery = {
     "shut/game/1-7/7-9-3.png",   // 7-9: the beach behind the frames, 960 wide
     "shut/game/1-7/7-10-3.png",  // 7-10: the field behind the frames, 1440 wide
     "shut/game/1-7/7-1-6.png",   // 7-1 to 7-3: the grass along the bottom edge
+    "shut/game/1-6/6-6-1.png",   // 6-6, 6-7: the house and the meadow under it, edge to edge
+    "shut/game/1-8/8-5-6.png",   // 8-5 to 8-8: the meadow and its pond, edge to edge
     "shut/game/1-4/4-10-3.png",  // 4-10: a path, whose picture is empty below it, far below the screen
 };
 
