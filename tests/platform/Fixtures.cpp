@@ -110,4 +110,40 @@ void writeText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+void pushMouse(std::uint32_t type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x, e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x, e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushFinger(std::uint32_t type, std::int64_t finger, int x, int y, int width, int height) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = static_cast<float>(x) / static_cast<float>(width);
+  e.tfinger.y = static_cast<float>(y) / static_cast<float>(height);
+  SDL_PushEvent(&e);
+}
+
+void clickPixel(int x, int y) {
+  pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+  pushMouse(SDL_MOUSEBUTTONUP, x, y);
+}
+
+void pushKey(std::int32_t key) {
+  for (std::uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+}
+
 }  // namespace fixtures

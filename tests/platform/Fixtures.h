@@ -1,5 +1,6 @@
 #pragma once
-// Files the platform tests read: PNG images of one colour, WAV tones, a throwaway folder.
+// Files the platform tests read: PNG images of one colour, WAV tones, a throwaway folder; and events put on
+// SDL's queue as a window would get them.
 
 #include <cstdint>
 #include <filesystem>
@@ -53,5 +54,14 @@ std::pair<int, int> pngSize(const std::filesystem::path& png);
 // A 16-bit mono tone of the given length.
 void writeWav(const std::filesystem::path& file, double seconds);
 void writeText(const std::filesystem::path& file, const std::string& text);
+
+// Positions in window pixels from the top-left corner. `type` is an SDL event type: a press, a release or a
+// motion of the left mouse button; a finger's down, motion or up in a `width` x `height` window.
+void pushMouse(std::uint32_t type, int x, int y);
+void pushFinger(std::uint32_t type, std::int64_t finger, int x, int y, int width, int height);
+// A mouse press and release at one point.
+void clickPixel(int x, int y);
+// A key pressed and released.
+void pushKey(std::int32_t key);
 
 }  // namespace fixtures

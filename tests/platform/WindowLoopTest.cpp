@@ -16,30 +16,10 @@ namespace {
 
 std::vector<std::string> logged;
 
-void pushMouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x, e.button.y = y;
-  SDL_PushEvent(&e);
-}
-
 void pushPlain(Uint32 type) {
   SDL_Event e{};
   e.type = type;
   SDL_PushEvent(&e);
-}
-
-void pushEscape() {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_ESCAPE;
-  SDL_PushEvent(&e);
-}
-
-void tapPixel(int x, int y) {
-  pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-  pushMouse(SDL_MOUSEBUTTONUP, x, y);
 }
 
 std::unique_ptr<engine::Scene> buildScene() {
@@ -58,10 +38,10 @@ std::unique_ptr<engine::Scene> buildScene() {
   scene->after(0.1s, [] {
     pushPlain(SDL_APP_WILLENTERBACKGROUND);
     pushPlain(SDL_APP_DIDENTERFOREGROUND);
-    pushEscape();
-    tapPixel(568, 320);  // the button, mid window
+    fixtures::pushKey(SDLK_ESCAPE);
+    fixtures::clickPixel(568, 320);  // the button, mid window
   });
-  scene->after(0.3s, [] { tapPixel(568 - 130, 640 - 228); });  // the dialog's first button
+  scene->after(0.3s, [] { fixtures::clickPixel(568 - 130, 640 - 228); });  // the dialog's first button
   return scene;
 }
 

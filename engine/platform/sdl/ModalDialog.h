@@ -1,11 +1,14 @@
 #pragma once
-// ModalDialog: the engine's own alert, drawn over the scene where the system has no native dialog.
+// ModalDialog: the engine's own alert, drawn over the scene inside the game's window with a CJK font.
 //  - It shows a title, a message and two buttons on a panel in the middle of the design space, over a dimmed
 //    scene. It closes only through a button: a touch that begins and ends on the same button answers with
-//    that button's number (1 or 2); nothing else dismisses it.
-//  - Texts too wide for the panel are drawn smaller so that they fit.
+//    that button's number (1 or 2); nothing else dismisses it, and it takes no keys.
+//  - The message is wrapped onto at most three lines (smaller when it needs more); a title or button text
+//    too wide for its place is drawn smaller so that it fits.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/alert/Alerts.h"
 #include "engine/scene/Graphics.h"
@@ -33,8 +36,11 @@ class ModalDialog {
   Rect panel() const;
   Rect button(int number) const;
   int buttonAt(Vec2 point) const;
-  void drawText(Canvas& canvas, Assets& assets, const std::string& text, Vec2 centre, float size,
-                float maxWidth, Color color) const;
+  void drawText(Canvas& canvas, Assets& assets, const std::string& text, Vec2 centre, const FontSpec& font,
+                float maxWidth) const;
+  std::vector<std::string> messageLines(Assets& assets, const FontSpec& font, float width) const;
+  void drawMessage(Canvas& canvas, Assets& assets, Vec2 centre, float width) const;
+  void drawButton(Canvas& canvas, Assets& assets, int number, const std::string& label) const;
 
   std::optional<AlertSpec> spec_;
   Size design_;
