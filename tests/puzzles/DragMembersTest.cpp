@@ -1,8 +1,10 @@
-// Every drag puzzle, walked from its member row through the level that asks it: a bare tap on each piece,
+// Every drag puzzle, played from its answer key through the level that asks it: a bare tap on each piece,
 // each piece dropped where another belongs, then each right piece dropped on its own place, the last one
-// starting the one star award, after which no piece reacts. Each walk runs twice: with small fake pictures,
-// so that every target stands apart, and with the pictures the game ships, whose sizes must let a child
-// who aims at a place hit that place and no other.
+// starting the one star award, after which no piece reacts. The pieces are dragged from where the level
+// shows them, onto the spots of the key or the targets the member row places; what the drops do is
+// checked against the key. Each walk runs twice: with small fake pictures, so that every target stands
+// apart, and with the pictures the game ships, whose sizes must let a child who aims at a place hit that
+// place and no other.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,12 @@
 #include <limits>
 #include <tuple>
 
+#include "AnswerKeys.h"
 #include "DragFixture.h"
 #include "app/scenes/puzzles/PuzzlePoints.h"
 
 using namespace dragtest;
+using answerkeys::WrongDrop;
 
 namespace {
 
@@ -58,10 +62,12 @@ class OwnSpotMember : public ::testing::TestWithParam<WithPictures<ownspot::Memb
 
 // Each piece tapped and dropped on every other piece's spot, then each placed on its own.
 void walkEveryPiece(DragFixture& f, const ownspot::Member& m) {
+  const auto& key = answerkeys::keyOf(answerkeys::ownSpotKeys(), m.level, m.puzzle);
   ASSERT_EQ(f.pieceCount(), static_cast<int>(m.pieces.size()));
+  ASSERT_EQ(f.pieceCount(), static_cast<int>(key.spots.size()));
   auto home = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].picture.at.on(f.cx()); };
-  auto spot = [&](int n) { return m.pieces[static_cast<size_t>(n - 1)].spot.on(f.cx()); };
-  const int cost = m.countsErrors ? 1 : 0;
+  auto spot = [&](int n) { return key.spots[static_cast<size_t>(n - 1)].on(f.cx()); };
+  const int cost = key.countsErrors ? 1 : 0;
   int errors = 0;
   auto expectWrong = [&](int n, engine::Vec2 at) {
     SCOPED_TRACE("piece " + std::to_string(n));
@@ -90,7 +96,7 @@ void walkEveryPiece(DragFixture& f, const ownspot::Member& m) {
     EXPECT_FLOAT_EQ(f.piece(n).scaleY(), fit.scaleY);
     EXPECT_FLOAT_EQ(f.piece(n).rotation(), fit.rotation);
     EXPECT_EQ(f.piece(n).globalZ(), 0);
-    if (n == f.pieceCount()) return expectOneStarAwardAt(f, m.starAward.count(), timeline);
+    if (n == f.pieceCount()) return expectOneStarAwardAt(f, key.starAward, timeline);
     f.tapPiece(n);  // a placed piece takes no touch
     EXPECT_EQ(f.played(), timeline);
     EXPECT_EQ(f.errors(), errors);
@@ -131,13 +137,16 @@ bool finiteAim(engine::Vec2 aim) { return std::isfinite(aim.x) && std::isfinite(
 class SortingWalk {
  public:
   SortingWalk(const sorting::Member& m, Resources pictures, engine::Size screen = kThreeByTwo)
-      : m_(m), f_(m, pictures, screen) {}
+      : m_(m),
+        key_(answerkeys::keyOf(answerkeys::sortingKeys(), m.level, m.puzzle)),
+        f_(m, pictures, screen) {}
 
   DragFixture& f() { return f_; }
   Outcome outcome() { return f_.outcome(); }
 
   void walkEverything() {
     ASSERT_EQ(f_.pieceCount(), static_cast<int>(m_.pieces.size()));
+    ASSERT_EQ(f_.pieceCount(), static_cast<int>(key_.targets.size()));
     tapEachAtHome();
     dropEachOnTheOthersTargets();
     placeEachRightPiece();
@@ -150,7 +159,7 @@ class SortingWalk {
       SCOPED_TRACE("tap on piece " + std::to_string(n));
       f_.tapAndMark(n);
       std::vector<Played> expected{{0, kPick}};
-      if (m_.missSounds) expected.push_back({0, kWrong});
+      if (key_.missSounds) expected.push_back({0, kWrong});
       EXPECT_EQ(f_.played(), expected);
       EXPECT_EQ(f_.errors(), errors_);
       EXPECT_TRUE(same(f_.centre(n), home(n)));
@@ -166,28 +175,31 @@ class SortingWalk {
         std::vector<int> holding = targetsHolding(n, aim);
         if (std::any_of(holding.begin(), holding.end(), [&](int h) { return takes(n, h); })) continue;
         SCOPED_TRACE("piece " + std::to_string(n) + " on target " + std::to_string(t));
-        bool eachCosts = m_.judging == sorting::Judging::OwnTargetFirst;
+        bool eachCosts = key_.wrong == WrongDrop::ErrorPerTargetHit;
         dropWrong(n, aim, eachCosts ? static_cast<int>(holding.size()) : 1);
       }
     }
   }
 
   void placeEachRightPiece() {
-    int placed = 0, right = sorting::rightPieceCount(m_);
+    const auto right =
+        std::count_if(key_.targets.begin(), key_.targets.end(), [](auto& t) { return !t.empty(); });
+    int placed = 0;
     for (int n = 1; n <= f_.pieceCount(); ++n) {
-      if (row(n).targets.empty()) continue;
+      if (ownTargets(n).empty()) continue;
       SCOPED_TRACE("placing piece " + std::to_string(n));
-      f_.dropAndMark(n, aimOf(m_, row(n).targets.front(), f_));
+      f_.dropAndMark(n, aimOf(m_, ownTargets(n).front(), f_));
       std::vector<Played> timeline{{0, kPick}, {0, kRight}};
       expectPlaced(n);
-      if (++placed == right) return expectOneStarAwardAt(f_, m_.starAward.count(), timeline);
+      if (++placed == right) return expectOneStarAwardAt(f_, key_.starAward, timeline);
       EXPECT_EQ(f_.played(), timeline);
     }
   }
 
  private:
+  const std::vector<int>& ownTargets(int n) const { return key_.targets.at(static_cast<size_t>(n - 1)); }
   bool takes(int n, int target) const {
-    const auto& own = row(n).targets;
+    const auto& own = ownTargets(n);
     return std::find(own.begin(), own.end(), target) != own.end();
   }
 
@@ -246,15 +258,15 @@ class SortingWalk {
   }
 
   void dropWrong(int n, engine::Vec2 aim, int times) {
-    const int cost = m_.countsErrors ? times : 0;
+    const WrongDrop wrong = key_.wrong;
+    const int cost = wrong == WrongDrop::Silent ? 0 : times;
     f_.dropAndMark(n, aim);
     std::vector<Played> atOnce{{0, kPick}};
-    using sorting::WrongDrop;
-    if (m_.wrong == WrongDrop::Home || m_.wrong == WrongDrop::RestThenHome) {
+    if (wrong != WrongDrop::Silent && wrong != WrongDrop::RestThenError) {
       for (int i = 0; i < times; ++i) atOnce.push_back({0, kWrong});
     }
     EXPECT_EQ(f_.played(), atOnce);
-    bool rests = m_.wrong == WrongDrop::RestThenHome || m_.wrong == WrongDrop::RestThenCostAndHome;
+    bool rests = wrong == WrongDrop::ErrorThenRest || wrong == WrongDrop::RestThenError;
     if (!rests) {
       EXPECT_EQ(f_.errors(), errors_ += cost);
       EXPECT_TRUE(same(f_.centre(n), home(n)));
@@ -265,7 +277,7 @@ class SortingWalk {
     f_.runUntil(1 - kLastFrame);
     EXPECT_TRUE(same(f_.centre(n), aim));
     f_.runUntil(1);
-    if (m_.wrong == WrongDrop::RestThenCostAndHome) atOnce.push_back({1, kWrong});
+    if (wrong == WrongDrop::RestThenError) atOnce.push_back({1, kWrong});
     EXPECT_EQ(f_.played(), atOnce);
     EXPECT_EQ(f_.errors(), errors_ += cost);
     EXPECT_TRUE(same(f_.centre(n), home(n)));
@@ -287,6 +299,7 @@ class SortingWalk {
   }
 
   const sorting::Member& m_;
+  const answerkeys::SortingKey& key_;
   DragFixture f_;
   int errors_ = 0;
 };

@@ -33,8 +33,13 @@ void FindAllFixture::giveImages() {
   }
 }
 
+const answerkeys::FindAllKey& FindAllFixture::key() const {
+  return answerkeys::keyOf(answerkeys::findAllKeys(), member_.level, member_.puzzle);
+}
+
 bool FindAllFixture::isRight(int k) const {
-  return std::find(member_.right.begin(), member_.right.end(), k) != member_.right.end();
+  const auto& right = key().right;
+  return std::find(right.begin(), right.end(), k) != right.end();
 }
 
 std::vector<int> FindAllFixture::wrongPictures() const {

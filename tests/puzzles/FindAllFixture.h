@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "AnswerKeys.h"
 #include "PuzzleTimeline.h"
 #include "app/scenes/puzzles/FindAll.h"
 
@@ -21,7 +22,9 @@ class FindAllFixture : public PuzzleTimeline {
   explicit FindAllFixture(const Member& member, engine::Size screen = kThreeByTwo);
 
   const Member& member() const { return member_; }
+  const answerkeys::FindAllKey& key() const;
   int pictureCount() const { return static_cast<int>(member_.pictures.size()); }
+  // Whether the key counts picture k among the right ones.
   bool isRight(int k) const;
   std::vector<int> wrongPictures() const;
 

@@ -1,16 +1,16 @@
-// Every find-all tap puzzle walked from its member row through the level that asks it: a first right
+// Every find-all tap puzzle played from its answer key through the level that asks it: a first right
 // picture and that picture again, every wrong picture, then the other right pictures, the last of them
 // starting the one star award; with picks on every picture while a verdict is pending and after the last.
+// The pictures are touched where the member row shows them; what they do is checked against the key.
 
 #include <gtest/gtest.h>
 
 #include "FindAllFixture.h"
 
 using namespace findalltest;
+using answerkeys::FindVerdict;
 
 namespace {
-
-double waitOf(const Member& m) { return m.verdictWait.count(); }
 
 // Runs through a pick's timeline; picks of every picture between the sounds change nothing, up to
 // `lockedUntil` (when the lock is freed or the next puzzle would come).
@@ -22,13 +22,13 @@ void walkTimeline(FindAllFixture& f, const std::vector<Played>& timeline, double
 // error at the tap in the verdict at once, at the verdict otherwise, and none where the member counts none.
 void walkWrong(FindAllFixture& f, int k) {
   SCOPED_TRACE("wrong picture " + std::to_string(k));
-  const Member& m = f.member();
-  const int cost = m.countsErrors ? 1 : 0;
+  const auto& key = f.key();
+  const int cost = key.countsErrors ? 1 : 0;
   const int before = f.errors();
   f.pickAndMark(k);
   EXPECT_TRUE(f.showsPicked(k));
-  EXPECT_EQ(f.errors(), before + (m.verdict == Verdict::AtOnce ? cost : 0));
-  walkTimeline(f, {{0, kPick}, {waitOf(m), kWrong}}, waitOf(m));
+  EXPECT_EQ(f.errors(), before + (key.verdict == FindVerdict::AtTheTap ? cost : 0));
+  walkTimeline(f, {{0, kPick}, {key.wait, kWrong}}, key.wait);
   EXPECT_EQ(f.errors(), before + cost);
   EXPECT_TRUE(f.showsUnpicked(k));
 }
@@ -37,19 +37,19 @@ void walkWrong(FindAllFixture& f, int k) {
 // starts the star award at the member's time after its verdict and nothing reacts after it.
 void walkRight(FindAllFixture& f, int k, bool last) {
   SCOPED_TRACE("right picture " + std::to_string(k));
-  const Member& m = f.member();
+  const auto& key = f.key();
   const int before = f.errors();
   std::vector<Played> timeline;
-  if (m.verdict == Verdict::AtOnce) {
+  if (key.verdict == FindVerdict::AtTheTap) {
     timeline = {{0, kRight}};
   } else {
-    timeline = {{0, kPick}, {waitOf(m), kRight}};
+    timeline = {{0, kPick}, {key.wait, kRight}};
   }
-  const double star = waitOf(m) + m.starAward.count();
+  const double star = key.starAward;
   if (last) timeline.push_back({star, kStar});
   f.pickAndMark(k);
   EXPECT_TRUE(f.showsPicked(k));
-  walkTimeline(f, timeline, last ? star + 3.8 : waitOf(m));
+  walkTimeline(f, timeline, last ? star + 3.8 : key.wait);
   EXPECT_EQ(f.played(), timeline);
   EXPECT_TRUE(f.showsFound(k));
   EXPECT_EQ(f.errors(), before);
@@ -63,7 +63,7 @@ void walkFoundAgain(FindAllFixture& f, int k) {
   const Member& m = f.member();
   f.pickAndMark(k);
   if (m.verdict == Verdict::FoundInVerdict) {
-    walkTimeline(f, {{0, kPick}}, waitOf(m));
+    walkTimeline(f, {{0, kPick}}, f.key().wait);
   } else {
     EXPECT_TRUE(f.played().empty());
   }
@@ -77,14 +77,15 @@ std::string nameOf(const ::testing::TestParamInfo<Member>& info) {
 }
 
 void walkEveryPicture(FindAllFixture& f) {
-  const Member& m = f.member();
-  const auto& right = m.right;
+  const auto& key = f.key();
+  const auto& right = key.right;
+  ASSERT_EQ(f.pictureCount(), key.pictures);
   walkRight(f, right.front(), right.size() == 1);
   walkFoundAgain(f, right.front());
   for (int k : f.wrongPictures()) walkWrong(f, k);
   for (size_t i = 1; i < right.size(); ++i) walkRight(f, right[i], i + 1 == right.size());
 
-  EXPECT_EQ(f.errors(), m.countsErrors ? static_cast<int>(f.wrongPictures().size()) : 0);
+  EXPECT_EQ(f.errors(), key.countsErrors ? static_cast<int>(f.wrongPictures().size()) : 0);
   for (int k : right) EXPECT_TRUE(f.showsFound(k)) << "picture " << k;
 }
 

@@ -1,19 +1,22 @@
-// Every framed tap choice puzzle, walked from its member row through the level that asks it: each wrong
+// Every framed tap choice puzzle, played from its answer key through the level that asks it: each wrong
 // choice, the first wrong one again, then the right one, with taps on every choice while a verdict is
-// pending and after the right one.
+// pending and after the right one. The choices are touched where the member row shows them; what they do
+// is checked against the key.
 
 #include <gtest/gtest.h>
 
+#include "AnswerKeys.h"
 #include "FramedTapFixture.h"
 
 using namespace framedtaptest;
-using framedtap::Verdict;
+using answerkeys::FramedTapKey;
+using answerkeys::TapCost;
+using answerkeys::TapVerdict;
 
 namespace {
 
-// When a wrong choice costs its error: at the tap, or with the wrong sound 1 s later.
-bool errorAtTheTap(Verdict verdict) {
-  return verdict == Verdict::Immediate || verdict == Verdict::TouchLayer;
+const FramedTapKey& keyOf(const framedtap::Member& m) {
+  return answerkeys::keyOf(answerkeys::framedTapKeys(), m.level, m.puzzle);
 }
 
 class EveryMember : public ::testing::TestWithParam<framedtap::Member> {};
@@ -26,21 +29,22 @@ std::string nameOf(const ::testing::TestParamInfo<framedtap::Member>& info) {
 // from taps while it is pending, and afterwards every frame back where it was built.
 void walkWrongChoice(FramedTapFixture& f, int choice) {
   SCOPED_TRACE("wrong choice " + std::to_string(choice));
-  const auto& m = f.member();
-  const int cost = m.countsErrors ? 1 : 0;
+  const auto& key = keyOf(f.member());
+  const int cost = key.wrong == TapCost::NoError ? 0 : 1;
+  const int atTheTap = key.wrong == TapCost::ErrorAtTheTap ? 1 : 0;
   const int before = f.errors();
   const auto home = f.puzzleState();
 
   f.pressAndMark(choice);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}}));
-  EXPECT_EQ(f.errors(), before + (errorAtTheTap(m.verdict) ? cost : 0));
+  EXPECT_EQ(f.errors(), before + atTheTap);
   EXPECT_TRUE(f.showsPicked(choice));
 
   f.runUntil(0.5);
   f.pressEvery();
   f.runUntil(1 - kLastFrame);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}}));
-  EXPECT_EQ(f.errors(), before + (errorAtTheTap(m.verdict) ? cost : 0));
+  EXPECT_EQ(f.errors(), before + atTheTap);
   EXPECT_TRUE(f.showsPicked(choice));
 
   f.runUntil(1);
@@ -51,32 +55,32 @@ void walkWrongChoice(FramedTapFixture& f, int choice) {
 
 // What the right choice plays, from its tap on: its tap sounds, the right sound 1 s later when the verdict
 // waits, and the star sound when the star award starts.
-std::vector<Played> rightTimeline(const framedtap::Member& m) {
+std::vector<Played> rightTimeline(const FramedTapKey& key) {
   std::vector<Played> timeline;
-  switch (m.verdict) {
-    case Verdict::AfterWait:
+  switch (key.verdict) {
+    case TapVerdict::Delayed:
       timeline = {{0, kPick}, {1, kRight}};
       break;
-    case Verdict::MovingHighlight:
+    case TapVerdict::MovingHighlight:
       timeline = {{0, kPick}, {0, kRight}};
       break;
     default:
       timeline = {{0, kRight}};
       break;
   }
-  timeline.push_back({m.starAward.count(), kStar});
+  timeline.push_back({key.starAward, kStar});
   return timeline;
 }
 
 // The right choice: each of its sounds at its time, exactly one star award, and no tap reacting after it
 // up to the next puzzle.
 void walkRightChoice(FramedTapFixture& f) {
-  const auto& m = f.member();
+  const auto& key = keyOf(f.member());
   const int before = f.errors();
-  const auto timeline = rightTimeline(m);
+  const auto timeline = rightTimeline(key);
 
-  f.pressAndMark(m.right);
-  EXPECT_TRUE(f.showsPicked(m.right));
+  f.pressAndMark(key.right);
+  EXPECT_TRUE(f.showsPicked(key.right));
   f.walkTimeline(timeline, 0, [&] { f.pressEvery(); });
   const double last = timeline.back().at;
   for (double at : {last + 0.5, last + 2.5, last + 3.8}) {
@@ -88,10 +92,11 @@ void walkRightChoice(FramedTapFixture& f) {
 }
 
 void walkEveryChoice(FramedTapFixture& f) {
-  const auto& m = f.member();
+  const auto& key = keyOf(f.member());
+  ASSERT_EQ(framedtap::choiceCount(f.member()), key.choices);
   int firstWrong = 0;
-  for (int choice = 1; choice <= framedtap::choiceCount(m); ++choice) {
-    if (choice == m.right) continue;
+  for (int choice = 1; choice <= key.choices; ++choice) {
+    if (choice == key.right) continue;
     walkWrongChoice(f, choice);
     if (!firstWrong) firstWrong = choice;
   }

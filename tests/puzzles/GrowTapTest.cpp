@@ -1,25 +1,32 @@
-// Every grow tap choice puzzle walked from its member row through the level that asks it: each wrong choice,
+// Every grow tap choice puzzle played from its answer key through the level that asks it: each wrong choice,
 // then the right one, with picks on every choice while a verdict is pending and after the right one; then
-// the hotspot picture's own rules and the puzzles that show one screen with another right answer.
+// the hotspot picture's own rules and the puzzles that show one screen with another right answer. The
+// choices are touched where the member row shows them; what they do is checked against the key.
 
 #include <gtest/gtest.h>
 
+#include "AnswerKeys.h"
 #include "GrowTapFixture.h"
 
 using namespace growtaptest;
+using answerkeys::GrowTapKey;
 
 namespace {
 
+const GrowTapKey& keyOf(const Member& m) {
+  return answerkeys::keyOf(answerkeys::growTapKeys(), m.level, m.puzzle);
+}
+
 // What the right pick plays, from the pick on: a tap sounds the pick sound and 1 s later the right sound; a
 // touch on the hotspot picture sounds the right sound at once. Then the star award's star sound.
-std::vector<Played> rightTimeline(const Member& m) {
+std::vector<Played> rightTimeline(const GrowTapKey& key) {
   std::vector<Played> timeline;
-  if (m.pick == Pick::Tap) {
+  if (!key.hotspot) {
     timeline = {{0, kPick}, {1, kRight}};
   } else {
     timeline = {{0, kRight}};
   }
-  timeline.push_back({m.starAward.count(), kStar});
+  timeline.push_back({key.starAward, kStar});
   return timeline;
 }
 
@@ -34,13 +41,14 @@ void walkWrongChoice(GrowTapFixture& f, int choice) {
 
   f.runUntil(0.5);
   f.pickEvery();
-  f.runUntil(1 - kLastFrame);
+  const double verdict = answerkeys::kGrowTapWrongCostsAfter;
+  f.runUntil(verdict - kLastFrame);
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}}));
   EXPECT_EQ(f.errors(), before);
   EXPECT_EQ(f.scales(), f.scalesWith({choice}));
 
-  f.runUntil(1);
-  EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {1, kWrong}}));
+  f.runUntil(verdict);
+  EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {verdict, kWrong}}));
   EXPECT_EQ(f.errors(), before + 1);
   EXPECT_EQ(f.scales(), f.scalesWith({}));
 }
@@ -48,11 +56,11 @@ void walkWrongChoice(GrowTapFixture& f, int choice) {
 // The right pick: each of its sounds at its time, exactly one star award, the choice grown to the end, and
 // no pick reacting after it up to the next puzzle.
 void walkRightChoice(GrowTapFixture& f) {
-  const Member& m = f.member();
+  const GrowTapKey& key = keyOf(f.member());
   const int before = f.errors();
-  const auto timeline = rightTimeline(m);
+  const auto timeline = rightTimeline(key);
 
-  f.pickAndMark(m.right);
+  f.pickAndMark(key.right);
   f.walkTimeline(timeline, 0, [&] { f.pickEvery(); });
   const double last = timeline.back().at;
   for (double at : {last + 0.5, last + 2.5, last + 3.8}) {
@@ -61,7 +69,7 @@ void walkRightChoice(GrowTapFixture& f) {
   }
   EXPECT_EQ(f.played(), timeline);
   EXPECT_EQ(f.errors(), before);
-  EXPECT_EQ(f.scales(), f.scalesWith({m.right}));
+  EXPECT_EQ(f.scales(), f.scalesWith({key.right}));
 }
 
 class EveryGrowTapMember : public ::testing::TestWithParam<Member> {};
@@ -71,9 +79,11 @@ std::string nameOf(const ::testing::TestParamInfo<Member>& info) {
 }
 
 void walkEveryChoice(GrowTapFixture& f) {
-  const Member& m = f.member();
-  for (int choice = 1; choice <= f.choiceCount(); ++choice) {
-    if (choice != m.right) walkWrongChoice(f, choice);
+  const GrowTapKey& key = keyOf(f.member());
+  ASSERT_EQ(f.choiceCount(), key.choices);
+  ASSERT_EQ(f.member().growth, key.growth);
+  for (int choice = 1; choice <= key.choices; ++choice) {
+    if (choice != key.right) walkWrongChoice(f, choice);
   }
   EXPECT_EQ(f.errors(), f.choiceCount() - 1);
   walkRightChoice(f);
@@ -118,10 +128,11 @@ TEST_F(Hotspot, APointInTheRightFiguresBoxIsRightAlsoWhereItOverlapsAnotherBox) 
     const Member& m = growtap::member(puzzle == 7 ? 1 : 2, puzzle);
     GrowTapFixture f(m, kWideFigure);
     SCOPED_TRACE(std::to_string(m.level) + "-" + std::to_string(m.puzzle));
-    f.actAndMark([&] { f.pickAt(between(f, m.right, other)); });
+    const int right = keyOf(m).right;
+    f.actAndMark([&] { f.pickAt(between(f, right, other)); });
     f.runUntil(1);
     EXPECT_EQ(f.played(), (std::vector<Played>{{0, kRight}, {1, kStar}}));
-    EXPECT_EQ(f.scales(), f.scalesWith({m.right}));
+    EXPECT_EQ(f.scales(), f.scalesWith({right}));
     EXPECT_EQ(f.errors(), 0);
   }
 }

@@ -110,7 +110,7 @@ TEST(LeavingTheLevel, DuringTheRetryDelayNothingIsBuiltAgain) {
 
 TEST(LeavingTheLevel, DuringTheStarDelayNoStarIsAwarded) {
   LineMatchingFixture f(linematching::member(5, 1));
-  f.joinAndMark(f.member().right);
+  f.joinAndMark(f.rightSet());
   f.runUntil(2.5);
   f.h().key();
   f.runUntil(8);

@@ -67,16 +67,26 @@ int LineMatchingFixture::builds() const {
   return static_cast<int>(std::count(log.begin(), log.end(), std::to_string(member_.puzzle)));
 }
 
+const answerkeys::LineMatchingKey& LineMatchingFixture::key() const {
+  return answerkeys::keyOf(answerkeys::lineMatchingKeys(), member_.level, member_.puzzle);
+}
+
+std::vector<Pair> LineMatchingFixture::rightSet() const {
+  std::vector<Pair> set;
+  for (const auto& pair : key().right) set.push_back({pair.top, pair.bottom});
+  return set;
+}
+
 std::vector<Pair> LineMatchingFixture::allWrong() const {
   std::vector<Pair> set;
-  const auto& right = member_.right;
+  const auto right = rightSet();
   for (size_t i = 0; i < right.size(); ++i)
     set.push_back({right[i].top, right[(i + 1) % right.size()].bottom});
   return set;
 }
 
 std::vector<Pair> LineMatchingFixture::twoSwapped() const {
-  std::vector<Pair> set = member_.right;
+  std::vector<Pair> set = rightSet();
   std::swap(set[0].bottom, set[1].bottom);
   return set;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "AnswerKeys.h"
 #include "PuzzleTimeline.h"
 #include "app/scenes/puzzles/LineMatching.h"
 #include "engine/scene/Line.h"
@@ -24,6 +25,9 @@ class LineMatchingFixture : public PuzzleTimeline {
   explicit LineMatchingFixture(const Member& member, engine::Size screen = {960, 640});
 
   const Member& member() const { return member_; }
+  const answerkeys::LineMatchingKey& key() const;
+  // The right set of the key, top item first.
+  std::vector<Pair> rightSet() const;
   int itemCount() const { return 2 * member_.pairs(); }
 
   // Where a child touches item i: its button, or in the touch layer its picture on its frame.

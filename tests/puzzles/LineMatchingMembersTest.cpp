@@ -1,6 +1,7 @@
-// Every line matching puzzle, walked from its member row through the level that asks it: a right set and
+// Every line matching puzzle, played from its answer key through the level that asks it: a right set and
 // its one star award; wrong sets that blink, cost one error each and bring the same puzzle back afresh, and
-// the right set after them.
+// the right set after them. The items are touched where the member row shows them; what the sets do is
+// checked against the key.
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,11 @@ void expectLinesJoin(LineMatchingFixture& f, const std::vector<Pair>& set) {
   }
 }
 
-std::vector<bool> wrongOf(const Member& m, const std::vector<Pair>& set) {
+std::vector<bool> wrongOf(const LineMatchingFixture& f, const std::vector<Pair>& set) {
   std::vector<bool> wrong;
   for (const Pair& p : set) {
     bool right = false;
-    for (const Pair& r : m.right) right = right || (r.top == p.top && r.bottom == p.bottom);
+    for (const Pair& r : f.rightSet()) right = right || (r.top == p.top && r.bottom == p.bottom);
     wrong.push_back(!right);
   }
   return wrong;
@@ -67,11 +68,12 @@ std::vector<bool> negated(std::vector<bool> v) {
 // award waits, the star sound at the member's time, and the next puzzle 4 s after it.
 void walkRightSet(LineMatchingFixture& f) {
   const auto& m = f.member();
+  ASSERT_EQ(m.pairs(), f.key().pairs);
   const int before = f.errors();
-  const double star = m.starDelay.count();
-  f.joinAndMark(m.right);
+  const double star = f.key().starAward;
+  f.joinAndMark(f.rightSet());
   EXPECT_EQ(f.played(), (std::vector<Played>{{0, kPick}, {0, kRight}}));
-  expectLinesJoin(f, m.right);
+  expectLinesJoin(f, f.rightSet());
   f.runUntil(star / 2);
   f.chooseEvery();
   f.runUntil(star - kLastFrame);
@@ -96,8 +98,8 @@ void walkWrongSet(LineMatchingFixture& f, const std::vector<Pair>& set) {
   const int before = f.errors();
   const int builds = f.builds();
   const auto* failed = f.puzzle();
-  const double retry = m.retryDelay.count();
-  const auto wrong = wrongOf(m, set);
+  const double retry = f.key().retry;
+  const auto wrong = wrongOf(f, set);
   const auto score = f.lh().frame().scoreLabel().text();
 
   f.joinAndMark(set);
