@@ -102,6 +102,15 @@ TEST_F(LevelSelectTest, FiveStarsUnlockTheNextLevelAtOnceAndTheUnlockIsSaved) {
   EXPECT_EQ(saved[8], json({true, 0}));  // the spare pair after level 8
 }
 
+TEST_F(LevelSelectTest, FourStarsLeaveTheNextLevelLockedFiveUnlockIt) {
+  enterWith(recordWith({{2, {true, 4}}, {5, {true, 5}}}));
+  EXPECT_EQ(imagesOf(3), lockedTile(3));
+  EXPECT_EQ(imagesOf(6), unlockedTile(6, 0));
+  json saved = *storedRecord();
+  EXPECT_EQ(saved[2], json({false, 0}));
+  EXPECT_EQ(saved[5], json({true, 0}));
+}
+
 TEST_F(LevelSelectTest, OnlyTheBooleanTrueUnlocks) {
   enterWith(recordWith({{2, {1, 0}}, {3, {"true", 0}}, {4, {true, 0}}}));
   EXPECT_EQ(imagesOf(2), lockedTile(2));
