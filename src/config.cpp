@@ -26,8 +26,9 @@ int know_int = 1;
 int know_int1 = 1, know_int2 = 1, know_int3 = 1, know_int4 = 1, know_int5 = 1, know_int6 = 1, know_int7 = 1,
     know_int8 = 1, know_int9 = 1, know_int10 = 1, know_int11 = 1, know_int12 = 1;
 
-engine::Vec2 anchorPoint(int entry) {
-  if (entry < 1 || entry > static_cast<int>(image_postion.size())) {
+engine::Vec2 anchorPoint(Anchor anchor) {
+  const int entry = static_cast<int>(anchor);
+  if (entry > static_cast<int>(image_postion.size())) {
     throw engine::Error("control anchor point " + std::to_string(entry) + " is not set");
   }
   return image_postion[entry - 1];

@@ -54,9 +54,16 @@ extern int know_int;                             // current picture-word categor
 extern int know_int1, know_int2, know_int3, know_int4, know_int5, know_int6,  // remembered card per category
     know_int7, know_int8, know_int9, know_int10, know_int11, know_int12;
 
-// Entry 1..5 of the control anchor points: 1 left arrow, 2 right arrow, 3 back button, 4 speaker toggle (only
-// its x counts), 5 exit button. An error (not a crash) when asked before the splash scene has set them.
-engine::Vec2 anchorPoint(int entry);
+// The control anchor points, in the order the splash scene sets them in `image_postion`.
+enum class Anchor {
+  LeftArrow = 1,
+  RightArrow,
+  Back,     // the back button
+  Speaker,  // the speaker toggle: only its x counts
+  Exit,     // the exit button
+};
+// An error (not a crash) when asked before the splash scene has set them.
+engine::Vec2 anchorPoint(Anchor anchor);
 
 // --- Button image sets: normal, pressed, disabled
 extern const engine::ButtonImages image_left;      // left arrow

@@ -3,19 +3,17 @@
 // listener on its way in and out.
 //  - open(listener, file name, key): once, before the first load or save; the name is a plain file name.
 //  - load(): reads the file and returns what the listener makes of ("load", the stored table); the table has
-//  one
-//    field "data", a byte string. When the file is missing, cannot be read, is larger than 64 KiB or is not
-//    in this service's layout, the listener hears the failure as an error code first and load gives nothing.
+//    one field "data", a byte string. When the file is missing, cannot be read, is larger than 64 KiB or is
+//    not in this service's layout, the listener hears the failure as an error code first and load gives
+//    nothing.
 //  - A file that exists but yields nothing is copied beside itself as NAME.bad (one log line) before the next
 //    save can replace it.
 //  - save(table): writes what the listener makes of ("save", table), whose field "data" must be a byte
-//  string.
-//    The file is replaced atomically: a temporary file in the same folder, flushed to disk, renamed over the
-//    old one, so it holds the old table or the new one whatever moment the process dies. A failed write
-//    leaves the old file and reaches the listener as an error code.
+//    string. The file is replaced atomically: a temporary file in the same folder, flushed to disk, renamed
+//    over the old one, so it holds the old table or the new one whatever moment the process dies. A failed
+//    write leaves the old file and reaches the listener as an error code.
 //  - The layout: an 8-byte tag naming the format and derived from the key, the byte count of "data" as a
-//  32-bit
-//    little-endian word, the bytes. A file written under another key does not load.
+//    32-bit little-endian word, the bytes. A file written under another key does not load.
 //  - Neither the key nor the stored bytes are ever logged.
 
 #include <cstdint>

@@ -8,9 +8,8 @@
 //    the bytes, zero bytes to a whole word, then the byte count as a little-endian word, at least two words
 //    in all.
 //  - decipher gives nothing for input that is not whole words, is shorter than 8 bytes, or whose carried
-//  length
-//    or padding does not fit; a wrong key is caught that way almost always (not always: this is obfuscation,
-//    not a check of integrity).
+//    length or padding does not fit; a wrong key is caught that way almost always (not always: this is
+//    obfuscation, not a check of integrity).
 
 #include <array>
 #include <cstdint>

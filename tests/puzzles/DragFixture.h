@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PuzzleTimeline.h"
-#include "app/scenes/puzzles/OwnSpotDrag.h"
-#include "app/scenes/puzzles/SortingDrag.h"
+#include "app/scenes/puzzles/ownspot/OwnSpotDrag.h"
+#include "app/scenes/puzzles/sorting/SortingDrag.h"
 
 namespace dragtest {
 

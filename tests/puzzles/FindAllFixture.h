@@ -7,7 +7,7 @@
 
 #include "AnswerKeys.h"
 #include "PuzzleTimeline.h"
-#include "app/scenes/puzzles/FindAll.h"
+#include "app/scenes/puzzles/findall/FindAll.h"
 
 namespace findalltest {
 

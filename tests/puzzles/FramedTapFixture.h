@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PuzzleTimeline.h"
-#include "app/scenes/puzzles/FramedTap.h"
+#include "app/scenes/puzzles/framedtap/FramedTap.h"
 
 namespace framedtaptest {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PuzzleTimeline.h"
-#include "app/scenes/puzzles/GrowTap.h"
+#include "app/scenes/puzzles/growtap/GrowTap.h"
 
 namespace growtaptest {
 

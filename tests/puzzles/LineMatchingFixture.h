@@ -7,7 +7,7 @@
 
 #include "AnswerKeys.h"
 #include "PuzzleTimeline.h"
-#include "app/scenes/puzzles/LineMatching.h"
+#include "app/scenes/puzzles/linematching/LineMatching.h"
 #include "engine/scene/Line.h"
 
 namespace linetest {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <map>
 #include <mutex>
 #include <regex>
 #include <sstream>
@@ -29,15 +28,6 @@ std::vector<std::string> contentLines(const fs::path& file) {
   return lines;
 }
 
-// The list entry that stands for `path`, or "".
-std::string entryFor(const std::string& path, const std::vector<std::string>& notYetBuilt) {
-  for (const std::string& entry : notYetBuilt) {
-    bool folder = !entry.empty() && entry.back() == '/';
-    if (folder ? path.rfind(entry, 0) == 0 : path == entry) return entry;
-  }
-  return "";
-}
-
 uint32_t bigEndian(const unsigned char* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
@@ -62,30 +52,16 @@ std::vector<Required> readRequired(const fs::path& file) {
   return out;
 }
 
-std::vector<std::string> readNotYetBuilt(const fs::path& file) { return contentLines(file); }
-
-CheckResult checkTree(const std::vector<Required>& required, const std::vector<std::string>& notYetBuilt,
-                      const fs::path& resDir, const FileCheck& checkFile, int threads) {
+CheckResult checkTree(const std::vector<Required>& required, const fs::path& resDir,
+                      const FileCheck& checkFile, int threads) {
   CheckResult result;
-  std::map<std::string, int> waiting, built;  // list entry -> missing (present) paths it stands for
   std::vector<const Required*> present;
   for (const Required& r : required) {
-    std::string entry = entryFor(r.path, notYetBuilt);
-    bool exists = fs::exists(resDir / r.path);
-    if (!exists && entry.empty()) result.failures.push_back("missing: " + r.path);
-    if (!exists && !entry.empty()) ++waiting[entry];
-    if (exists && !entry.empty()) ++built[entry];
-    if (exists) present.push_back(&r);
-  }
-  for (const auto& [entry, count] : waiting) {
-    result.notYetBuilt.push_back(entry.back() == '/' ? entry + " (" + std::to_string(count) + " files)"
-                                                     : entry);
-  }
-  for (const auto& [entry, count] : built) {
-    std::string what =
-        entry.back() == '/' ? entry + " (" + std::to_string(count) + " of its files exist)" : entry;
-    result.failures.push_back("now built: " + what + ": remove it from content/not-yet-built.txt" +
-                              (waiting.count(entry) ? ", listing the paths still missing" : ""));
+    if (fs::exists(resDir / r.path)) {
+      present.push_back(&r);
+    } else {
+      result.failures.push_back("missing: " + r.path);
+    }
   }
   std::vector<std::string> problems(present.size());
   std::atomic<size_t> next{0};

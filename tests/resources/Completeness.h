@@ -3,8 +3,7 @@
 //  - Every required path exists and is a sound file of its kind: a PNG (exactly WxH where the kind or the
 //    name gives a size), a bitmap font whose pages exist and which holds every glyph of its texts, an MP3 or
 //    WAV that decodes and is not silent, a TrueType/OpenType font.
-//  - A missing path listed as not yet built (exactly, or under a listed "folder/") is reported, not failed.
-//  - A listed path that exists fails: the list must shrink as resources land.
+//  - A missing path fails.
 
 #include <filesystem>
 #include <functional>
@@ -18,19 +17,17 @@ struct Required {
 };
 
 struct CheckResult {
-  std::vector<std::string> failures;     // "missing: PATH", "now built: PATH ...", "bad PATH: why"
-  std::vector<std::string> notYetBuilt;  // one line per list entry that still stands for missing paths
+  std::vector<std::string> failures;  // "missing: PATH", "bad PATH: why"
   int checked = 0;
 };
 
 std::vector<Required> readRequired(const std::filesystem::path& file);
-std::vector<std::string> readNotYetBuilt(const std::filesystem::path& file);
 
 // Checks one present file of the given kind; "" when it is sound, else why not.
 using FileCheck = std::function<std::string(const Required&, const std::filesystem::path& file)>;
 
-CheckResult checkTree(const std::vector<Required>& required, const std::vector<std::string>& notYetBuilt,
-                      const std::filesystem::path& resDir, const FileCheck& checkFile, int threads);
+CheckResult checkTree(const std::vector<Required>& required, const std::filesystem::path& resDir,
+                      const FileCheck& checkFile, int threads);
 
 // The checks of each kind.
 std::string checkPng(const std::filesystem::path& file, const std::string& kind, const std::string& path);

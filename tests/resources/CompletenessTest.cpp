@@ -1,4 +1,4 @@
-// The completeness check's rules: what fails, what is only reported, and the picture checks.
+// The completeness check's rules: what fails, and the picture checks.
 #include <gtest/gtest.h>
 
 #include "Canvas.h"
@@ -19,39 +19,19 @@ class Tree : public testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
   void touch(const std::string& path) { resgen::writeFileAtomically(root / path, "x"); }
-  CheckResult check(const std::vector<Required>& required, const std::vector<std::string>& notYet) {
+  CheckResult check(const std::vector<Required>& required) {
     return checkTree(
-        required, notYet, root, [](const Required&, const fs::path&) { return std::string(); }, 2);
+        required, root, [](const Required&, const fs::path&) { return std::string(); }, 2);
   }
   fs::path root;
 };
 
-TEST_F(Tree, MissingFailsUnlessListedAsNotYetBuilt) {
+TEST_F(Tree, AMissingPathFailsAndOnlyPresentOnesAreChecked) {
   touch("a.png");
-  auto result =
-      check({{"a.png", "png"}, {"b.png", "png"}, {"c.mp3", "mp3"}, {"d/e.mp3", "mp3"}, {"d/f.mp3", "mp3"}},
-            {"c.mp3", "d/"});
-  EXPECT_EQ(result.failures, std::vector<std::string>{"missing: b.png"});
-  EXPECT_EQ(result.notYetBuilt, (std::vector<std::string>{"c.mp3", "d/ (2 files)"}));
-  EXPECT_EQ(result.checked, 1);
-}
-
-TEST_F(Tree, ABuiltPathStillListedFails) {
   touch("d/e.mp3");
-  touch("c.mp3");
-  auto result = check({{"c.mp3", "mp3"}, {"d/e.mp3", "mp3"}, {"d/f.mp3", "mp3"}}, {"c.mp3", "d/"});
-  ASSERT_EQ(result.failures.size(), 2u);
-  EXPECT_EQ(result.failures[0], "now built: c.mp3: remove it from content/not-yet-built.txt");
-  EXPECT_EQ(result.failures[1],
-            "now built: d/ (1 of its files exist): remove it from content/not-yet-built.txt, listing the "
-            "paths still "
-            "missing");
-  EXPECT_EQ(result.notYetBuilt, std::vector<std::string>{"d/ (1 files)"});
-}
-
-TEST_F(Tree, AFolderEntryCoversOnlyWhatLiesUnderIt) {
-  auto result = check({{"dx/e.mp3", "mp3"}, {"d", "mp3"}}, {"d/"});
-  EXPECT_EQ(result.failures, (std::vector<std::string>{"missing: dx/e.mp3", "missing: d"}));
+  auto result = check({{"a.png", "png"}, {"b.png", "png"}, {"d/e.mp3", "mp3"}, {"d/f.mp3", "mp3"}});
+  EXPECT_EQ(result.failures, (std::vector<std::string>{"missing: b.png", "missing: d/f.mp3"}));
+  EXPECT_EQ(result.checked, 2);
 }
 
 TEST_F(Tree, PicturesMustBeRealPngsOfTheirFixedSize) {

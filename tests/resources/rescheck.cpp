@@ -1,6 +1,6 @@
 // rescheck: the completeness check of a built resource tree (see Completeness.h).
 //   rescheck --res DIR --content DIR
-// Prints what is missing, what is not yet built and what is broken; exits 1 on any failure.
+// Prints what is missing and what is broken; exits 1 on any failure.
 #include <iostream>
 #include <map>
 #include <string>
@@ -47,9 +47,7 @@ int main(int argc, char** argv) {
       return "unknown kind " + r.kind;
     };
     auto result =
-        resources::checkTree(resources::readRequired(contentDir / "required-resources.tsv"),
-                             resources::readNotYetBuilt(contentDir / "not-yet-built.txt"), res, check, 8);
-    for (const std::string& line : result.notYetBuilt) std::cout << "not yet built: " << line << "\n";
+        resources::checkTree(resources::readRequired(contentDir / "required-resources.tsv"), res, check, 8);
     for (const std::string& line : result.failures) std::cout << line << "\n";
     std::cout << "resources: " << result.checked << " present and checked, " << result.failures.size()
               << " problems" << std::endl;

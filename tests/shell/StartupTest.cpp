@@ -41,7 +41,7 @@ TEST(ShellWideScreen, AnchorPointsFollowTheRightEdge) {
   engine::TestHarness h(engine::HarnessOptions{.screen = {2400, 1080}});
   h.start(::startGame);
   float right = 640.f * 2400 / 1080;
-  EXPECT_FLOAT_EQ(config::anchorPoint(5).x, right - 40);
+  EXPECT_FLOAT_EQ(config::anchorPoint(config::Anchor::Exit).x, right - 40);
   EXPECT_FLOAT_EQ(h.find({.image = "Logo.png"})->position().x, right / 2);
 }
 

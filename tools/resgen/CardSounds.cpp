@@ -2,10 +2,10 @@
 // picture sound (an animal's call spoken, an instrument's note synthesised, or else the word), named by
 // category and card ("c-v.mp3"); also the extra picture sounds of content/cards/extra-sounds.tsv.
 //  - The Chinese voice is spoken from the row's pinyin, the word's reading: espeak-ng reads some words
-//  wrongly
-//    from their characters (a second reading of a character, a doubled syllable), and says the others from
-//    their pinyin just as it says them from their characters. A word whose pinyin does not have a syllable
-//    for each character fails the build; one that espeak-ng would not say as its pinyin fails its job.
+//    wrongly from their characters (a second reading of a character, a doubled syllable), and says the others
+//    from their pinyin just as it says them from their characters. A word whose pinyin does not have a
+//    syllable for each character fails the build; one that espeak-ng would not say as its pinyin fails its
+//    job.
 //  - Every voice is at the speech loudness; the instruments (sox synthesis arguments in
 //    content/cards/instruments.json) sit a little below it.
 #include <stdexcept>

@@ -3,8 +3,7 @@
 //  - Outputs are written to a temporary file beside the target and renamed, so a reader never sees half a
 //  file.
 //  - A resource path is relative, with no "..", no empty part and no backslash; anything else is refused, so
-//  a
-//    recipe can never write outside the resource tree.
+//    a recipe can never write outside the resource tree.
 
 #include <filesystem>
 #include <string>

@@ -14,15 +14,12 @@
 // Promises:
 //  - Time is virtual: nothing runs between calls; `advance` steps whole frames at 60 per second.
 //  - Input is given as the platform gives it, in design coordinates; `tap` is a touch down, one frame, and
-//  the
-//    touch up at the same point.
+//    the touch up at the same point.
 //  - Alerts are shown by nobody; `answerAlert(n)` answers the open one, as a tap on its button would.
 //  - Audio plays nothing (HeadlessAudio): voices fail for missing or undecodable files, sounds never end
-//  unless
-//    the test ends them through `sound()`.
+//    unless the test ends them through `sound()`.
 //  - Every trace line ("t=1.000 voice play PATH #3") and every log line is kept until
-//  `clearTrace`/`clearLog`;
-//    log lines go to standard output only when `echoLog` is set.
+//    `clearTrace`/`clearLog`; log lines go to standard output only when `echoLog` is set.
 //  - Errors reported by the error boundary are kept (`errors()`), unless the test installs its own handler.
 //  - The data folder is a fresh empty folder, removed with the harness; the enter hook, the error handler and
 //    the log sink are put back when the harness ends. Only one harness may live at a time.

@@ -36,7 +36,7 @@ void answerExitQuestion(int button, const ExitHooks& hooks) {
 void playClick() { engine::audio().playEffect(kClickSound); }
 
 SpeakerToggle addSpeakerToggle(engine::Scene& scene) {
-  float x = config::anchorPoint(4).x;
+  float x = config::anchorPoint(config::Anchor::Speaker).x;
   SpeakerToggle toggle;
   toggle.on = &scene.add<engine::Button>(config::images_horn);
   toggle.off = &scene.add<engine::Button>(config::images_horn2);
@@ -58,7 +58,7 @@ SpeakerToggle addSpeakerToggle(engine::Scene& scene) {
 
 engine::Button& addBackButton(engine::Scene& scene, std::function<void()> onTap) {
   auto& button = scene.add<engine::Button>(config::images_page_up);
-  button.setPosition(config::anchorPoint(3));
+  button.setPosition(config::anchorPoint(config::Anchor::Back));
   button.onClick = [onTap = std::move(onTap)](engine::Vec2) { onTap(); };
   return button;
 }
@@ -72,7 +72,7 @@ void setBackKey(engine::Scene& scene, std::function<void()> onBack) {
 
 engine::Button& addExitButton(engine::Scene& scene, ExitHooks hooks) {
   auto& button = scene.add<engine::Button>(kExitImage);
-  button.setPosition(config::anchorPoint(5));
+  button.setPosition(config::anchorPoint(config::Anchor::Exit));
   engine::Scene* asking = &scene;
   button.onClick = [asking, hooks = std::move(hooks)](engine::Vec2) {
     if (hooks.beforePause) hooks.beforePause();

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/scenes/puzzles/FramedTap.h"
-#include "app/scenes/puzzles/GrowTap.h"
-#include "app/scenes/puzzles/LineMatching.h"
-#include "app/scenes/puzzles/OwnSpotDrag.h"
-#include "app/scenes/puzzles/SortingDrag.h"
+#include "app/scenes/puzzles/framedtap/FramedTap.h"
+#include "app/scenes/puzzles/growtap/GrowTap.h"
+#include "app/scenes/puzzles/linematching/LineMatching.h"
+#include "app/scenes/puzzles/ownspot/OwnSpotDrag.h"
+#include "app/scenes/puzzles/sorting/SortingDrag.h"
 
 engine::SoundHandle game2::title_sound;
 
@@ -31,7 +31,7 @@ void game2::callBuilder(int puzzle) {
 }
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
-// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+// as the family's PuzzleContext.
 void game2::gotoGame1() {
   logBuilder("1");
   framedTap(framedtap::member(2, 1), *this);

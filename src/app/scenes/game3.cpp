@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/scenes/puzzles/FindAll.h"
-#include "app/scenes/puzzles/FramedTap.h"
-#include "app/scenes/puzzles/LineMatching.h"
-#include "app/scenes/puzzles/OwnSpotDrag.h"
+#include "app/scenes/puzzles/findall/FindAll.h"
+#include "app/scenes/puzzles/framedtap/FramedTap.h"
+#include "app/scenes/puzzles/linematching/LineMatching.h"
+#include "app/scenes/puzzles/ownspot/OwnSpotDrag.h"
 
 engine::SoundHandle game3::title_sound;
 
@@ -30,7 +30,7 @@ void game3::callBuilder(int puzzle) {
 }
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
-// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+// as the family's PuzzleContext.
 void game3::gotoGame1() {
   logBuilder("1");
   findAll(findall::member(3, 1), *this);

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/scenes/puzzles/FindAll.h"
-#include "app/scenes/puzzles/FramedTap.h"
-#include "app/scenes/puzzles/GrowTap.h"
-#include "app/scenes/puzzles/LineMatching.h"
-#include "app/scenes/puzzles/SortingDrag.h"
+#include "app/scenes/puzzles/findall/FindAll.h"
+#include "app/scenes/puzzles/framedtap/FramedTap.h"
+#include "app/scenes/puzzles/growtap/GrowTap.h"
+#include "app/scenes/puzzles/linematching/LineMatching.h"
+#include "app/scenes/puzzles/sorting/SortingDrag.h"
 
 engine::SoundHandle game5::title_sound;
 
@@ -31,7 +31,7 @@ void game5::callBuilder(int puzzle) {
 }
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
-// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+// as the family's PuzzleContext.
 void game5::gotoGame1() {
   logBuilder("1");
   lineMatching(linematching::member(5, 1), *this);

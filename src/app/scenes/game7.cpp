@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/scenes/puzzles/FindAll.h"
-#include "app/scenes/puzzles/FramedTap.h"
-#include "app/scenes/puzzles/SortingDrag.h"
+#include "app/scenes/puzzles/findall/FindAll.h"
+#include "app/scenes/puzzles/framedtap/FramedTap.h"
+#include "app/scenes/puzzles/sorting/SortingDrag.h"
 
 engine::SoundHandle game7::title_sound;
 
@@ -29,7 +29,7 @@ void game7::callBuilder(int puzzle) {
 }
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
-// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+// as the family's PuzzleContext.
 void game7::gotoGame1(int variant) {
   logBuilder("1");
   findAll(findall::member(7, variant), *this);  // variants 1, 2 and 3 are puzzles 7-1, 7-2 and 7-3

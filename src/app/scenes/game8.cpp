@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/scenes/puzzles/FramedTap.h"
-#include "app/scenes/puzzles/GrowTap.h"
-#include "app/scenes/puzzles/LineMatching.h"
-#include "app/scenes/puzzles/SortingDrag.h"
+#include "app/scenes/puzzles/framedtap/FramedTap.h"
+#include "app/scenes/puzzles/growtap/GrowTap.h"
+#include "app/scenes/puzzles/linematching/LineMatching.h"
+#include "app/scenes/puzzles/sorting/SortingDrag.h"
 
 engine::SoundHandle game8::title_sound;
 
@@ -30,7 +30,7 @@ void game8::callBuilder(int puzzle) {
 }
 
 // Builders. Each logs its number first, then builds its puzzle through its family, handing this level over
-// as the family's PuzzleContext; a builder whose family is not in yet builds an empty puzzle node.
+// as the family's PuzzleContext.
 void game8::gotoGame1(int animal, int building) {
   logBuilder("1");
   sortingDrag(sorting::member(8, currentPuzzle()), *this, {animal, building});

@@ -76,10 +76,10 @@ void know::addPicturePart() {
 
 void know::addArrows() {
   auto& left = add<engine::Button>(config::image_left);
-  left.setPosition(config::anchorPoint(1));
+  left.setPosition(config::anchorPoint(config::Anchor::LeftArrow));
   left.onClick = [this](engine::Vec2) { onArrow(Turn::left); };
   auto& right = add<engine::Button>(config::images_right);
-  right.setPosition(config::anchorPoint(2));
+  right.setPosition(config::anchorPoint(config::Anchor::RightArrow));
   right.onClick = [this](engine::Vec2) { onArrow(Turn::right); };
 }
 

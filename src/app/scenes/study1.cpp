@@ -97,7 +97,7 @@ engine::Button& study1::addCategoryButton(engine::Node& strip, int category) {
 
 void study1::addArrows() {
   auto& left = add<engine::Button>(config::image_left);
-  left.setPosition(config::anchorPoint(1));
+  left.setPosition(config::anchorPoint(config::Anchor::LeftArrow));
   left.onClick = [this](engine::Vec2) {
     if (!iskey_click) return;
     controls::playClick();
@@ -105,7 +105,7 @@ void study1::addArrows() {
     goto_Postion(*this, false);
   };
   auto& right = add<engine::Button>(config::images_right);
-  right.setPosition(config::anchorPoint(2));
+  right.setPosition(config::anchorPoint(config::Anchor::RightArrow));
   right.onClick = [this](engine::Vec2) {
     if (!iskey_click) return;
     controls::playClick();

@@ -136,11 +136,6 @@ FrameList LevelFrame::gotoSp(engine::Node& node, int mode) { return level::gotoS
 
 void LevelFrame::logBuilder(const char* number) const { engine::log(number); }
 
-void LevelFrame::buildEmptyPuzzle(const char* number) {
-  logBuilder(number);
-  makePuzzleNode();
-}
-
 // --- Star award and next-puzzle step
 
 void LevelFrame::xing_(engine::Node& puzzle) {

@@ -1,14 +1,12 @@
 #pragma once
 // The level frame: the one screen that all eight level scenes build, parameterised by the level.
 //  - Built: back key, error count 0, background, prompt bar, star icon, prompt label, score label "+ " and
-//  the
-//    current puzzle less one, puzzle layer, speaker toggle, back button; then the current puzzle is set to
-//    the start puzzle and asked at once; then the exit button, and the background/foreground listeners.
+//    the current puzzle less one, puzzle layer, speaker toggle, back button; then the current puzzle is set
+//    to the start puzzle and asked at once; then the exit button, and the background/foreground listeners.
 //  - `ask` stops all sound effects, calls the level's builder of the current puzzle, shows its prompt text
-//  and
-//    1 s later (a timer on the prompt label, so it outlives the puzzle node) pauses the level's latest prompt
-//    voice and plays "studio/titli_sound/L-P.mp3". A touch that begins on the prompt label does the same at
-//    once and lets the touch go on to what lies behind.
+//    and 1 s later (a timer on the prompt label, so it outlives the puzzle node) pauses the level's latest
+//    prompt voice and plays "studio/titli_sound/L-P.mp3". A touch that begins on the prompt label does the
+//    same at once and lets the touch go on to what lies behind.
 //  - The latest prompt voice `title_sound` belongs to the level class and outlives the visit; it is paused,
 //    never stopped, by the next prompt voice, the back key and button, the exit button and the background
 //    event, and resumed by the exit question's "NO" and the foreground event.
@@ -75,8 +73,6 @@ class LevelFrame : public engine::Scene, public PuzzleContext {
   virtual void callBuilder(int puzzle) = 0;
 
   void logBuilder(const char* number) const;
-  // A builder whose family is not there yet: its log line and an empty puzzle node.
-  void buildEmptyPuzzle(const char* number);
 
  private:
   void addFurniture();

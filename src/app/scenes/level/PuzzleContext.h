@@ -9,8 +9,7 @@
 //  2. adds one error with `addError()` for each wrong move its rule counts;
 //  3. once solved, calls `xing_` with its puzzle node exactly once, at once or after the member's delay;
 //  4. line matching only: after a wrong line set calls `gotoAsk` with its puzzle node, which rebuilds the
-//  same
-//     puzzle in a fresh node (the current puzzle is unchanged).
+//     same puzzle in a fresh node (the current puzzle is unchanged).
 // A family never touches the prompt label, the score label, the star icon or the prompt voice, and never
 // changes the current puzzle.
 

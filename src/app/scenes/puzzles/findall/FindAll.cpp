@@ -1,7 +1,7 @@
 #include "FindAll.h"
 
-#include "PuzzleBoard.h"
-#include "PuzzleTouch.h"
+#include "../PuzzleBoard.h"
+#include "../PuzzleTouch.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "DragGesture.h"
+#include "../DragGesture.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 

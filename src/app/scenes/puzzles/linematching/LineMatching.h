@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "PuzzlePoints.h"
+#include "../PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "DragGesture.h"
+#include "../DragGesture.h"
 #include "engine/app/Engine.h"
 
 namespace ownspot {

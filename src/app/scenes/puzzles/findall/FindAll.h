@@ -31,8 +31,8 @@
 #include <optional>
 #include <vector>
 
-#include "PuzzleFrames.h"
-#include "PuzzlePoints.h"
+#include "../PuzzleFrames.h"
+#include "../PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Time.h"
 

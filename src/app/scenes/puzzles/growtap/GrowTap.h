@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "PuzzlePoints.h"
+#include "../PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Time.h"
 

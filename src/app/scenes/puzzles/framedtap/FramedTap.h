@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleFrames.h"
-#include "PuzzlePoints.h"
+#include "../PuzzleFrames.h"
+#include "../PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Time.h"

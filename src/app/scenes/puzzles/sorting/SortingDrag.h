@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "PuzzlePoints.h"
+#include "../PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Time.h"
 
@@ -115,7 +115,8 @@ enum class DropLog {
 struct Member {
   int level = 0;
   int puzzle = 0;
-  int frameSetMode = 0;  // the answer frame set of this mode, as made, built first; entries named "entry1" ...
+  // The answer frame set of this mode, as made, built first; its entries are named "entry1" ...
+  int frameSetMode = 0;
   std::vector<Step> build = {};
   std::vector<Piece> pieces = {};
   std::vector<Target> targets = {};

@@ -1,7 +1,7 @@
 #include "GrowTap.h"
 
-#include "PuzzleBoard.h"
-#include "PuzzleTouch.h"
+#include "../PuzzleBoard.h"
+#include "../PuzzleTouch.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleFrames.h"
+#include "../PuzzleFrames.h"
 #include "SortingDrag.h"
 
 namespace sorting {

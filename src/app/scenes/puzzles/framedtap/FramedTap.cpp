@@ -1,8 +1,8 @@
 #include "FramedTap.h"
 
+#include "../PuzzleBoard.h"
+#include "../PuzzleTouch.h"
 #include "FramedTapRows.h"
-#include "PuzzleBoard.h"
-#include "PuzzleTouch.h"
 
 #include <functional>
 #include <memory>

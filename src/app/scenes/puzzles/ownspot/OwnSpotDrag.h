@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleFrames.h"
+#include "../PuzzleFrames.h"
 #include "app/scenes/level/PuzzleContext.h"
 #include "engine/core/Time.h"
 

@@ -32,7 +32,7 @@ class LevelHarness {
   void enter(int level, int puzzle);
 
   level::LevelFrame& frame() const;
-  // The puzzle node the level's builder made last (the stub builders make one each).
+  // The puzzle node the level's builder made last.
   engine::Node& puzzle() const;
   // Runs a star award (or a retry) on the current puzzle, as its family would.
   void solve() {
