@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "engine/audio/ChannelPool.h"
 #include "engine/platform/headless/TestHarness.h"
 
 using engine::HarnessOptions;
@@ -65,4 +66,24 @@ TEST(HeadlessAudio, SoundsLastUntilTheTestEndsThemAndOneMusicPlaysAtATime) {
   audio.pause(3);  // on an ended sound: nothing
   EXPECT_FALSE(audio.paused(3));
   EXPECT_EQ(audio.sound(3)->path, "a.mp3");
+}
+
+TEST(HeadlessAudio, ASoundReleasedForItsChannelIsEndedAndItsHandleDoesNothing) {
+  engine::TestHarness h;
+  h.assets().addSound("v.mp3");
+  engine::Audio& audio = h.engine().audio();
+  engine::SoundHandle first = *audio.playVoice("v.mp3");
+  audio.pauseVoice(first);
+  std::vector<engine::SoundHandle> playing;
+  for (int i = 1; i < engine::ChannelPool::kChannels; ++i) playing.push_back(audio.playEffect("v.mp3"));
+  EXPECT_TRUE(h.sound().alive(first.id));  // the channels were not all taken yet
+
+  engine::SoundHandle last = *audio.playVoice("v.mp3");
+  EXPECT_FALSE(h.sound().alive(first.id));
+  audio.resumeVoice(first);
+  audio.stopVoice(first);
+  EXPECT_FALSE(h.sound().audible(first.id));
+  EXPECT_TRUE(h.traced("voice resume #" + std::to_string(first.id)));
+  EXPECT_TRUE(h.sound().audible(last.id));
+  for (engine::SoundHandle effect : playing) EXPECT_TRUE(h.sound().audible(effect.id));
 }

@@ -1,23 +1,13 @@
 #include "engine/platform/headless/HeadlessAudio.h"
 
-#include <fstream>
-
 #include "engine/app/Engine.h"
+#include "engine/audio/SoundFile.h"
 
 namespace engine {
 
 bool looksLikeSound(const std::string& path) {
   auto file = Engine::current().resources().resolve(path);
-  if (!file) return false;
-  std::ifstream in(*file, std::ios::binary);
-  unsigned char head[12] = {};
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  auto got = in.gcount();
-  bool id3 = got >= 3 && head[0] == 'I' && head[1] == 'D' && head[2] == '3';
-  bool mpegFrame = got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
-  bool wav = got >= 12 && std::string(reinterpret_cast<char*>(head), 4) == "RIFF" &&
-             std::string(reinterpret_cast<char*>(head) + 8, 4) == "WAVE";
-  return id3 || mpegFrame || wav;
+  return file && soundFormatOf(*file) != SoundFormat::None;
 }
 
 HeadlessAudio::Sound* HeadlessAudio::live(std::uint64_t id) {
@@ -39,22 +29,38 @@ void HeadlessAudio::resumeMusic(std::uint64_t id) {
   if (music_ == id) resume(id);
 }
 
+void HeadlessAudio::start(std::uint64_t id, Sound sound) {
+  sounds_[id] = std::move(sound);
+  pool_.free(id);  // a test may start a sound again under the same id
+  if (auto released = pool_.claim(id).released) sounds_[released].ended = true;
+}
+
 void HeadlessAudio::playEffect(std::uint64_t id, const std::string& path) {
-  sounds_[id] = Sound{Kind::Effect, path, false, !playable(path)};
+  if (playable(path)) {
+    start(id, Sound{Kind::Effect, path});
+  } else {
+    sounds_[id] = Sound{Kind::Effect, path, false, true};
+  }
 }
 
 bool HeadlessAudio::playVoice(std::uint64_t id, const std::string& path) {
   if (!playable(path)) return false;
-  sounds_[id] = Sound{Kind::Voice, path};
+  start(id, Sound{Kind::Voice, path});
   return true;
 }
 
 void HeadlessAudio::pause(std::uint64_t id) {
-  if (Sound* s = live(id)) s->paused = true;
+  Sound* s = live(id);
+  if (!s) return;
+  s->paused = true;
+  pool_.pause(id);
 }
 
 void HeadlessAudio::resume(std::uint64_t id) {
-  if (Sound* s = live(id)) s->paused = false;
+  Sound* s = live(id);
+  if (!s) return;
+  s->paused = false;
+  pool_.resume(id);
 }
 
 void HeadlessAudio::stop(std::uint64_t id) { finish(id); }
@@ -67,11 +73,14 @@ bool HeadlessAudio::paused(std::uint64_t id) {
 }
 
 void HeadlessAudio::finish(std::uint64_t id) {
-  if (Sound* s = live(id)) s->ended = true;
+  Sound* s = live(id);
+  if (!s) return;
+  s->ended = true;
+  pool_.free(id);
 }
 
 void HeadlessAudio::finishAll() {
-  for (auto& [id, s] : sounds_) s.ended = true;
+  for (auto& [id, s] : sounds_) finish(id);
 }
 
 const HeadlessAudio::Sound* HeadlessAudio::sound(std::uint64_t id) const {

@@ -1,12 +1,12 @@
 #pragma once
 // HeadlessAudio: an audio backend that plays nothing and remembers what would be sounding.
 //  - A voice start fails when its file does not resolve or does not begin like an MP3 or WAV file; effects
-//  and
-//    music with such files are remembered as silent sounds that have already ended.
+//    and music with such files are remembered as silent sounds that have already ended.
 //  - Sounds never end by themselves (there is no clock of sound); a test ends one with `finish`.
+//  - Effects and voices hold channels as on the real mixer (ChannelPool, the same count and the same rule):
+//    a new sound that finds every channel taken releases the sound paused longest ago, which has ended then.
 //  - Pause, resume and stop act on sounds that have not ended; suspending output leaves each sound's own
-//  paused
-//    state as it was.
+//    paused state as it was.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/ChannelPool.h"
 
 namespace engine {
 
@@ -57,13 +58,18 @@ class HeadlessAudio : public AudioBackend {
   bool suspended() const { return suspended_; }
   // The id of the music that was started last, if any.
   std::optional<std::uint64_t> music() const { return music_; }
+  // How many effects and voices hold a channel (and on the real mixer a decoded sound), playing or paused.
+  int heldSounds() const { return pool_.held(); }
 
  private:
   Sound* live(std::uint64_t id);
+  // Starts an effect or a voice on a channel of the pool.
+  void start(std::uint64_t id, Sound sound);
   bool playable(const std::string& path) const { return check_ ? check_(path) : looksLikeSound(path); }
 
   std::map<std::uint64_t, Sound> sounds_;
   std::optional<std::uint64_t> music_;
+  ChannelPool pool_;
   bool suspended_ = false;
   std::function<bool(const std::string&)> check_;
 };
