@@ -9,13 +9,10 @@ namespace engine {
 namespace {
 
 constexpr int kBufferFrames = 1024;
-constexpr int kFirstChannels = 16;
-constexpr int kMostChannels = 64;
 
-std::optional<std::string> resolvedFile(const std::string& path) {
+std::string resolvedFile(const std::string& path) {
   auto file = Engine::current().resources().resolve(path);
-  if (!file) return std::nullopt;
-  return file->string();
+  return file ? file->string() : std::string();
 }
 
 bool tryOpen() {
@@ -25,9 +22,54 @@ bool tryOpen() {
   return false;
 }
 
+MixerFormat mixerFormat() {
+  MixerFormat mixer;
+  Mix_QuerySpec(&mixer.frequency, &mixer.format, &mixer.channels);
+  return mixer;
+}
+
+// Wakes a window loop that waits for events, so that a decoded sound starts without delay.
+void wakeTheLoop() {
+  static const Uint32 decoded = SDL_RegisterEvents(1);
+  SDL_Event event{};
+  event.type = decoded;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio() { opened_ = openMixer(); }
+SdlAudio::SdlAudio() : decoder_(wakeTheLoop) {}
+
+SdlAudio::~SdlAudio() {
+  decoder_.stop();
+  if (!opened_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [id, sound] : sounds_) {
+    if (!sound.effect && sound.chunk) Mix_FreeChunk(sound.chunk);
+  }
+  for (auto& [file, chunk] : effectChunks_) {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  if (music_.stream) Mix_FreeMusic(music_.stream);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::open() {
+  if (opening_) return opened_;
+  opening_ = true;
+  opened_ = openMixer();
+  if (!opened_) {
+    sounds_.clear();  // what was asked for before can never play: it has ended
+    return false;
+  }
+  Mix_AllocateChannels(pool_.channels());
+  startMusic();
+  decoder_.start(mixerFormat());
+  return true;
+}
 
 bool SdlAudio::openMixer() {
   Mix_Init(MIX_INIT_MP3);
@@ -36,22 +78,7 @@ bool SdlAudio::openMixer() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!tryOpen()) return false;
   }
-  channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)));
   return true;
-}
-
-SdlAudio::~SdlAudio() {
-  if (!opened_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  for (auto& c : channels_) release(c);
-  for (auto& [path, chunk] : effects_) {
-    if (chunk) Mix_FreeChunk(chunk);
-  }
-  if (music_) Mix_FreeMusic(music_);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlAudio::driver() const {
@@ -59,134 +86,216 @@ std::string SdlAudio::driver() const {
   return name ? name : "";
 }
 
-void SdlAudio::release(Channel& channel) {
-  if (channel.voice) Mix_FreeChunk(channel.voice);
-  if (channel.id) channelOf_.erase(channel.id);
-  channel = Channel{};
-}
-
-int SdlAudio::start(std::uint64_t id, Mix_Chunk* chunk, bool ownsChunk) {
-  int ch = Mix_PlayChannel(-1, chunk, 0);
-  if (ch < 0 && channels_.size() < static_cast<size_t>(kMostChannels)) {
-    channels_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2)));
-    ch = Mix_PlayChannel(-1, chunk, 0);
-  }
-  if (ch < 0 || static_cast<size_t>(ch) >= channels_.size()) {
-    if (ch >= 0) Mix_HaltChannel(ch);
-    if (ownsChunk) Mix_FreeChunk(chunk);
-    return -1;
-  }
-  release(channels_[ch]);  // the sound that had this channel ended: its id is dead now
-  channels_[ch] = Channel{id, ownsChunk ? chunk : nullptr, false};
-  channelOf_[id] = ch;
-  if (suspended_) Mix_Pause(ch);
-  return ch;
-}
-
-int SdlAudio::liveChannel(std::uint64_t id) {
-  auto it = channelOf_.find(id);
-  if (it == channelOf_.end()) return -1;
-  int ch = it->second;
-  if (channels_[ch].id != id || !Mix_Playing(ch)) return -1;  // Mix_Playing counts paused channels too
-  return ch;
-}
-
-Mix_Chunk* SdlAudio::effectChunk(const std::string& path) {
-  auto it = effects_.find(path);
-  if (it != effects_.end()) return it->second;
-  auto file = resolvedFile(path);
-  Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
-  effects_[path] = chunk;
-  return chunk;
-}
+// --- Effects and voices
 
 void SdlAudio::playEffect(std::uint64_t id, const std::string& path) {
-  if (!opened_) return;
-  if (Mix_Chunk* chunk = effectChunk(path)) start(id, chunk, false);
+  std::string file = resolvedFile(path);
+  SoundFormat format = file.empty() ? SoundFormat::None : soundFormatOf(file);
+  if (format == SoundFormat::None || (opening_ && !opened_)) return;  // plays nothing
+  auto kept = effectChunks_.find(file);
+  if (kept != effectChunks_.end() && !kept->second) return;  // did not decode before
+  play(id, Sound{file, true, kept != effectChunks_.end() ? kept->second : nullptr}, format);
 }
 
 bool SdlAudio::playVoice(std::uint64_t id, const std::string& path) {
-  if (!opened_) return false;
-  auto file = resolvedFile(path);
-  Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;  // decodes by content, not by name
-  if (!chunk) return false;
-  return start(id, chunk, true) >= 0;
+  std::string file = resolvedFile(path);
+  SoundFormat format = file.empty() ? SoundFormat::None : decodableFormat(file);
+  if (format == SoundFormat::None || (opening_ && !opened_)) return false;
+  play(id, Sound{file, false}, format);
+  return true;
+}
+
+void SdlAudio::play(std::uint64_t id, Sound sound, SoundFormat format) {
+  Sound& kept = sounds_[id] = std::move(sound);
+  if (kept.chunk) {
+    place(id, kept);
+  } else {
+    decoder_.add({id, kept.file, format, kept.effect});
+  }
+}
+
+void SdlAudio::update() {
+  for (SoundDecoder::Result& result : decoder_.takeResults()) decoded(result.job, result.chunk);
+}
+
+void SdlAudio::decoded(const SoundDecoder::Job& job, Mix_Chunk* chunk) {
+  auto it = sounds_.find(job.id);
+  if (job.effect) {
+    auto [kept, fresh] = effectChunks_.try_emplace(job.file.string(), chunk);
+    if (!fresh && chunk != kept->second) Mix_FreeChunk(chunk);  // decoded twice: keep the first
+    chunk = kept->second;
+  }
+  if (it == sounds_.end()) {  // stopped or released while it was decoded
+    if (!job.effect && chunk) Mix_FreeChunk(chunk);
+    return;
+  }
+  if (!chunk) {
+    sounds_.erase(it);  // undecodable: it has ended
+    return;
+  }
+  it->second.chunk = chunk;
+  place(job.id, it->second);
+}
+
+void SdlAudio::place(std::uint64_t id, Sound& sound) {
+  dropEnded();
+  ChannelPool::Claim claim = pool_.claim(id);
+  if (claim.released) drop(claim.released);
+  if (pool_.channels() > Mix_AllocateChannels(-1)) Mix_AllocateChannels(pool_.channels());
+  sound.channel = claim.channel;
+  if (sound.paused) pool_.pause(id);
+  startIfDue(id, sound);
+}
+
+void SdlAudio::startIfDue(std::uint64_t id, Sound& sound) {
+  if (sound.started || sound.paused || suspended_ || sound.channel < 0) return;
+  sound.started = true;
+  if (Mix_PlayChannel(sound.channel, sound.chunk, 0) < 0) drop(id);
+}
+
+SdlAudio::Sound* SdlAudio::live(std::uint64_t id) {
+  auto it = sounds_.find(id);
+  if (it == sounds_.end()) return nullptr;
+  if (it->second.started && !Mix_Playing(it->second.channel)) {  // Mix_Playing counts paused channels too
+    drop(id);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+void SdlAudio::dropEnded() {
+  for (auto it = sounds_.begin(); it != sounds_.end();) {
+    auto next = std::next(it);
+    live(it->first);
+    it = next;
+  }
+}
+
+void SdlAudio::drop(std::uint64_t id) {
+  auto it = sounds_.find(id);
+  if (it == sounds_.end()) return;
+  Sound& sound = it->second;
+  if (!sound.chunk) decoder_.cancel(id);
+  if (sound.started) Mix_HaltChannel(sound.channel);
+  if (!sound.effect && sound.chunk) Mix_FreeChunk(sound.chunk);
+  pool_.free(id);
+  sounds_.erase(it);
 }
 
 void SdlAudio::pause(std::uint64_t id) {
-  int ch = liveChannel(id);
-  if (ch < 0) return;
-  channels_[ch].paused = true;
-  Mix_Pause(ch);
+  Sound* sound = live(id);
+  if (!sound) return;
+  sound->paused = true;
+  pool_.pause(id);
+  if (sound->started) Mix_Pause(sound->channel);
 }
 
 void SdlAudio::resume(std::uint64_t id) {
-  int ch = liveChannel(id);
-  if (ch < 0) return;
-  channels_[ch].paused = false;
-  if (!suspended_) Mix_Resume(ch);
+  Sound* sound = live(id);
+  if (!sound) return;
+  sound->paused = false;
+  pool_.resume(id);
+  if (sound->started && !suspended_) Mix_Resume(sound->channel);
+  startIfDue(id, *sound);
 }
 
-void SdlAudio::stop(std::uint64_t id) {
-  int ch = liveChannel(id);
-  if (ch < 0) return;
-  Mix_HaltChannel(ch);
-  release(channels_[ch]);
-}
+void SdlAudio::stop(std::uint64_t id) { drop(id); }
 
-bool SdlAudio::alive(std::uint64_t id) { return liveChannel(id) >= 0; }
+bool SdlAudio::alive(std::uint64_t id) { return live(id) || (id == music_.id && musicAlive()); }
 
 bool SdlAudio::paused(std::uint64_t id) {
-  int ch = liveChannel(id);
-  return ch >= 0 && channels_[ch].paused;
+  if (id == music_.id) return musicAlive() && music_.paused;
+  Sound* sound = live(id);
+  return sound && sound->paused;
 }
 
-bool SdlAudio::sounding(std::uint64_t id) {
-  int ch = liveChannel(id);
-  return ch >= 0 && !Mix_Paused(ch);
-}
+// --- Music
 
-bool SdlAudio::musicSounding() const { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SdlAudio::musicAlive() const {
+  if (music_.file.empty()) return false;
+  if (!opened_) return !opening_;  // starts once the device is open, unless it could not be opened
+  return music_.stream && Mix_PlayingMusic();
+}
 
 void SdlAudio::playMusic(std::uint64_t id, const std::string& path, bool loop) {
-  if (!opened_) return;
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
-  auto file = resolvedFile(path);
-  music_ = file ? Mix_LoadMUS(file->c_str()) : nullptr;
-  musicId_ = id;
-  musicPaused_ = false;
-  if (!music_) return;
-  Mix_PlayMusic(music_, loop ? -1 : 1);
-  if (suspended_) Mix_PauseMusic();
+  if (opened_) Mix_HaltMusic();
+  if (music_.stream) Mix_FreeMusic(music_.stream);
+  music_ = Music{id, resolvedFile(path), loop};
+  if (opened_) startMusic();
+}
+
+void SdlAudio::startMusic() {
+  if (music_.file.empty()) return;
+  music_.stream = Mix_LoadMUS(music_.file.c_str());
+  if (!music_.stream) {
+    music_.file.clear();  // plays nothing
+    return;
+  }
+  Mix_PlayMusic(music_.stream, music_.loop ? -1 : 1);
+  if (music_.paused || suspended_) Mix_PauseMusic();
 }
 
 void SdlAudio::pauseMusic(std::uint64_t id) {
-  if (!music_ || id != musicId_) return;
-  musicPaused_ = true;
-  Mix_PauseMusic();
+  if (id != music_.id || !musicAlive()) return;
+  music_.paused = true;
+  if (music_.stream) Mix_PauseMusic();
 }
 
 void SdlAudio::resumeMusic(std::uint64_t id) {
-  if (!music_ || id != musicId_) return;
-  musicPaused_ = false;
-  if (!suspended_) Mix_ResumeMusic();
+  if (id != music_.id || !musicAlive()) return;
+  music_.paused = false;
+  if (music_.stream && !suspended_) Mix_ResumeMusic();
 }
 
+// --- Output as a whole
+
 void SdlAudio::suspendOutput() {
-  if (!opened_ || suspended_) return;
+  if (suspended_) return;
   suspended_ = true;
+  if (!opened_) return;
   Mix_Pause(-1);
   Mix_PauseMusic();
 }
 
 void SdlAudio::restoreOutput() {
-  if (!opened_ || !suspended_) return;
+  if (!suspended_) return;
   suspended_ = false;
-  for (size_t ch = 0; ch < channels_.size(); ++ch) {
-    if (channels_[ch].id && !channels_[ch].paused) Mix_Resume(static_cast<int>(ch));
+  if (!opened_) return;
+  for (auto& [id, sound] : sounds_) {
+    if (sound.started && !sound.paused) Mix_Resume(sound.channel);
   }
-  if (music_ && !musicPaused_) Mix_ResumeMusic();
+  for (auto it = sounds_.begin(); it != sounds_.end();) {
+    auto next = std::next(it);
+    startIfDue(it->first, it->second);  // decoded while away
+    it = next;
+  }
+  if (music_.stream && !music_.paused) Mix_ResumeMusic();
+}
+
+// --- For tests and benchmarks
+
+bool SdlAudio::sounding(std::uint64_t id) {
+  Sound* sound = live(id);
+  return sound && sound->started && !Mix_Paused(sound->channel);
+}
+
+bool SdlAudio::musicSounding() { return music_.stream && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+int SdlAudio::heldSounds() {
+  dropEnded();
+  return pool_.held();
+}
+
+size_t SdlAudio::decodedBytes() {
+  dropEnded();
+  size_t bytes = 0;
+  for (const auto& [id, sound] : sounds_) {
+    if (!sound.effect && sound.chunk) bytes += sound.chunk->alen;
+  }
+  for (const auto& [file, chunk] : effectChunks_) {
+    if (chunk) bytes += chunk->alen;
+  }
+  return bytes;
 }
 
 }  // namespace engine

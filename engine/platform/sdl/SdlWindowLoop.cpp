@@ -71,6 +71,7 @@ int WindowLoop::run(const StartFunction& start) {
   nextFrame_ = SDL_GetPerformanceCounter();
   while (running()) {
     pollEvents();
+    audio_->update();  // sounds decoded meanwhile start now
     deliverAnswer();
     if (!running()) break;
     if (background_) {
@@ -81,6 +82,7 @@ int WindowLoop::run(const StartFunction& start) {
     stepDueFrames();
     if (!running()) break;
     drawFrame();
+    audio_->open();  // once the first frame is on screen: opening the device takes about 100 ms
     waitForNextFrame();
   }
   return 0;
