@@ -7,6 +7,8 @@
 //    effects that pause-all paused.
 //  - A missing or undecodable effect or music file plays nothing and does not fail; a voice start reports it
 //    (no handle), so the caller can tell.
+//  - Backends hold a bounded set of sounds (ChannelPool): a paused effect or voice may be released to make
+//    room for a new sound, and its handle then behaves as ended.
 //  - Going to the background suspends all output; coming back restores it without changing any sound's own
 //    paused state.
 //  - Every call is traced: "music play PATH loop", "effect play PATH #H", "voice pause #H", ...

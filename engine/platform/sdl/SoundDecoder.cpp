@@ -198,6 +198,7 @@ void SoundDecoder::run() {
     Mix_Chunk* chunk = decodeSound(job.file, job.format, mixer_);
     finished({std::move(job), chunk});
   }
+  SDL_TLSCleanup();  // SDL's own data of this thread (its error text), which it frees only for its threads
 }
 
 }  // namespace engine
