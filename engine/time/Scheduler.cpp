@@ -17,4 +17,9 @@ void Scheduler::runDue(Micros now, const std::function<bool()>& halted) {
   }
 }
 
+std::optional<Micros> Scheduler::nextDue() const {
+  if (entries_.empty()) return std::nullopt;
+  return entries_.begin()->due;
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/core/Time.h"
@@ -23,6 +24,8 @@ class Scheduler {
   // (a callback paused the scene).
   void runDue(Micros now, const std::function<bool()>& halted);
   size_t pending() const { return entries_.size(); }
+  // When the earliest pending callback falls due; nothing when none is pending.
+  std::optional<Micros> nextDue() const;
 
  private:
   struct Entry {

@@ -39,6 +39,7 @@ class SdlAlerts : public AlertBackend {
   void answerFromDialog(int button) { answer_ = button; }
   // The answer waiting to be delivered, once.
   std::optional<int> takeAnswer();
+  bool answerWaiting() const { return answer_.has_value(); }
 
  private:
   // False when the system has no box to show.

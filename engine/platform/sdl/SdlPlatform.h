@@ -7,7 +7,10 @@
 //  - Minimising or the system sending the app to the background is engine.enterBackground(); restoring or
 //    coming back is enterForeground(). While in the background no frames are stepped or drawn.
 //  - Frames step at a fixed 60 a second and are paced (vsync where there is one, else a sleep); a frame that
-//    would look exactly like the one on screen is not drawn again, so an idle screen does not spin a core.
+//    would look exactly like the one on screen is not drawn again. When the coming frames change nothing (no
+//    action, update or fade runs and no callback falls due), the loop sleeps waiting for input until the
+//    first frame that does something, then steps the quiet frames that passed: the game sees every frame at
+//    its time, and an idle screen costs next to nothing.
 //  - An alert's answer reaches the game on the frame after it was given.
 //  - The run ends when the game asks to end or the window is closed.
 

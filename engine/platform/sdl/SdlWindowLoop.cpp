@@ -1,7 +1,10 @@
 #include "engine/platform/sdl/SdlWindowLoop.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
+#include "engine/app/QuietFrames.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 namespace engine {
@@ -9,7 +12,8 @@ namespace engine {
 namespace {
 constexpr int kDefaultWidth = 1136;
 constexpr int kDefaultHeight = 640;
-constexpr int kMostFramesPerLoop = 4;  // after a stall, step a few frames and then go on from now
+constexpr int kMostFramesPerLoop = 4;     // after a stall, step a few frames and then go on from now
+constexpr Uint64 kLongestSleepMs = 1000;  // an idle screen still wakes once a second to keep the clock
 }  // namespace
 
 WindowLoop::~WindowLoop() {
@@ -255,10 +259,29 @@ void WindowLoop::drawFrame() {
 }
 
 void WindowLoop::waitForNextFrame() {
+  if (!redraw_ && !alerts_->answerWaiting()) {
+    if (auto quiet = quietFrames(*engine_); quiet != 0) return sleepThroughQuietFrames(quiet);
+  }
   Uint64 now = SDL_GetPerformanceCounter();
   if (now >= nextFrame_) return;
   Uint64 ms = (nextFrame_ - now) * 1000 / SDL_GetPerformanceFrequency();
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+// The screen shows what it should and the coming frames change nothing: wait for input until the first
+// frame that does something is due, then step the quiet frames whose time has come, so that the game's
+// clock keeps up with the wall's and input is handled in the frame it came in.
+void WindowLoop::sleepThroughQuietFrames(std::optional<std::int64_t> quiet) {
+  const Uint64 perSecond = SDL_GetPerformanceFrequency(), frame = perSecond / kFramesPerSecond;
+  Uint64 now = SDL_GetPerformanceCounter();
+  Uint64 busy = quiet ? nextFrame_ + static_cast<Uint64>(*quiet) * frame : std::numeric_limits<Uint64>::max();
+  Uint64 ms = busy > now ? std::min((busy - now) * 1000 / perSecond, kLongestSleepMs) : 0;
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  now = SDL_GetPerformanceCounter();
+  for (std::int64_t i = 0; (!quiet || i < *quiet) && now >= nextFrame_ && running(); ++i) {
+    engine_->step();
+    nextFrame_ += frame;
+  }
 }
 
 }  // namespace engine

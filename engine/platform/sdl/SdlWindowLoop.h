@@ -57,6 +57,7 @@ class WindowLoop {
   void stepDueFrames();
   void drawFrame();
   void waitForNextFrame();
+  void sleepThroughQuietFrames(std::optional<std::int64_t> quiet);
 
   Options options_;
   SDL_Window* window_ = nullptr;
