@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Fixtures.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/sdl/FileAssets.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 
 using fixtures::Rgba;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -125,4 +129,15 @@ TEST_F(TextureCacheTest, AMissingOrOversizedImageIsNeverLoaded) {
   EXPECT_EQ(textures().loads(), 0);
   EXPECT_EQ(textures().bytes(), 0u);
   EXPECT_FALSE(textures().holds("huge.png"));
+}
+
+TEST_F(TextureCacheTest, APictureBuiltIsDecodedAheadAndReadyBeforeItIsDrawn) {
+  show({1});  // building the sprite asks for the picture's size, which starts its decode
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!textures().ready(pictureOf(1)) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(textures().ready(pictureOf(1)));
+  EXPECT_FALSE(textures().holds(pictureOf(1)));  // decoded, not yet a texture
+  EXPECT_EQ(middlePixel(), colourOf(1));
+  EXPECT_TRUE(textures().ready("none.png"));  // nothing to wait for
 }

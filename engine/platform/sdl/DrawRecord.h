@@ -5,6 +5,7 @@
 //    real canvas when it differs.
 //  - Two records are equal when they hold the same calls with the same arguments, in the same order.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class DrawRecord : public Canvas {
   void replay(Canvas& canvas) const;
   bool sameAs(const DrawRecord& other) const;
   size_t size() const { return calls_.size(); }
+  // Whether `test` holds for the path of every image drawn.
+  bool everyImage(const std::function<bool(const std::string&)>& test) const;
 
  private:
   enum class Kind { Image, Text, Line, Fill };

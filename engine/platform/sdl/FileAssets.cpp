@@ -63,6 +63,12 @@ FileAssets::~FileAssets() {
 }
 
 Size FileAssets::imageSize(const std::string& path) {
+  Size size = peekImageSize(path);
+  if (onImageWanted_ && !size.empty()) onImageWanted_(path);
+  return size;
+}
+
+Size FileAssets::peekImageSize(const std::string& path) {
   auto cached = imageSizes_.find(path);
   if (cached != imageSizes_.end()) return cached->second;
   Size size;

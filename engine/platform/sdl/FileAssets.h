@@ -5,11 +5,14 @@
 //    file's header alone; other formats are decoded with SDL_image.
 //  - An image wider or higher than kLargestImageSide (a damaged header, say) counts as missing, so nothing
 //    ever allocates what such a header claims.
+//  - Whoever draws may watch for the pictures the scenes build (`watchImages`): each image size asked for,
+//    of an image that is there, is told to the watcher, so that it can start decoding early.
 //  - A font name stands for a TrueType file (a resource path or an absolute path) and a face index, given by
 //    registerFont; text is measured with SDL_ttf at the font's size rounded to whole points. An unknown name,
 //    or a font file that cannot be opened, measures 0 x 0.
 //  - readText reads a resource whole.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +34,10 @@ class FileAssets : public Assets {
   static constexpr float kLargestImageSide = 4096;
 
   Size imageSize(const std::string& path) override;
+  // The same, without telling the watcher.
+  Size peekImageSize(const std::string& path);
+  using ImageWatcher = std::function<void(const std::string& path)>;
+  void watchImages(ImageWatcher watcher) { onImageWanted_ = std::move(watcher); }
   Size textSize(const FontSpec& font, const std::string& text) override;
   std::optional<std::string> readText(const std::string& path) override;
   void registerFont(const std::string& name, const std::string& path, int faceIndex) override;
@@ -44,6 +51,7 @@ class FileAssets : public Assets {
     int face = 0;
   };
   std::map<std::string, Size> imageSizes_;
+  ImageWatcher onImageWanted_;
   std::map<std::string, FontFile> fontFiles_;
   std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;
 };

@@ -24,13 +24,19 @@ std::uint32_t packed(const Color& c) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FileAssets& assets, std::size_t textureBudget)
     : renderer_(renderer), assets_(assets), textures_(renderer, assets, textureBudget) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  assets_.watchImages([this](const std::string& path) { textures_.prefetch(path); });
 }
 
 SdlCanvas::~SdlCanvas() {
+  assets_.watchImages(nullptr);
   flush();
   for (auto& [key, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
+}
+
+bool SdlCanvas::ready(const DrawRecord& frame) const {
+  return frame.everyImage([this](const std::string& path) { return textures_.ready(path); });
 }
 
 void SdlCanvas::clear() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/sdl/DrawRecord.h"
 #include "engine/platform/sdl/FileAssets.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/scene/Graphics.h"
@@ -48,6 +49,8 @@ class SdlCanvas : public Canvas {
   void fillRect(const Rect& rect, const Color& color) override;
 
   const TextureCache& textures() const { return textures_; }
+  // Whether every picture of a recorded frame can be drawn now, none waiting for its decode.
+  bool ready(const DrawRecord& frame) const;
   // SDL_RenderGeometry calls made since the frame began.
   int drawCalls() const { return drawCalls_; }
 

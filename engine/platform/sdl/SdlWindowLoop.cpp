@@ -19,6 +19,7 @@ constexpr Uint64 kLongestSleepMs = 1000;  // an idle screen still wakes once a s
 WindowLoop::~WindowLoop() {
   app_.reset();
   engine_.reset();
+  presenter_.reset();
   canvas_.reset();
   alerts_.reset();
   audio_.reset();
@@ -56,6 +57,7 @@ void WindowLoop::openEngine() {
   alerts_ = std::make_unique<SdlAlerts>(window_, design);
   canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_);
   canvas_->setMapping(mapping_);
+  presenter_ = std::make_unique<FramePresenter>(renderer_, *canvas_);
   engine_ = std::make_unique<Engine>(Platform{&assets_, audio_.get(), alerts_.get(), design});
   engine_->resources().setRoot(*options_.res);
   if (options_.trace) {
@@ -246,20 +248,14 @@ void WindowLoop::stepDueFrames() {
 }
 
 void WindowLoop::drawFrame() {
-  next_.clear();
-  engine_->draw(next_);
-  alerts_->dialog().draw(next_, assets_);
-  if (!redraw_ && next_.sameAs(shown_)) return;  // the screen already shows this frame
-  canvas_->clear();
-  next_.replay(*canvas_);
-  canvas_->flush();
-  SDL_RenderPresent(renderer_);
-  std::swap(shown_, next_);
-  redraw_ = false;
+  DrawRecord& frame = presenter_->record();
+  engine_->draw(frame);
+  alerts_->dialog().draw(frame, assets_);
+  if (presenter_->show(redraw_) != FramePresenter::Shown::Waiting) redraw_ = false;
 }
 
 void WindowLoop::waitForNextFrame() {
-  if (!redraw_ && !alerts_->answerWaiting()) {
+  if (!redraw_ && !presenter_->waiting() && !alerts_->answerWaiting()) {
     if (auto quiet = quietFrames(*engine_); quiet != 0) return sleepThroughQuietFrames(quiet);
   }
   Uint64 now = SDL_GetPerformanceCounter();

@@ -14,6 +14,7 @@
 #include "engine/platform/Start.h"
 #include "engine/platform/sdl/DrawRecord.h"
 #include "engine/platform/sdl/FileAssets.h"
+#include "engine/platform/sdl/FramePresenter.h"
 #include "engine/platform/sdl/SdlAlerts.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlCanvas.h"
@@ -67,11 +68,11 @@ class WindowLoop {
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlAlerts> alerts_;
   std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<FramePresenter> presenter_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Application> app_;
   std::ofstream trace_;
-  DrawRecord shown_, next_;  // the frame on screen, and the one just drawn
-  bool redraw_ = true;       // the window lost what it showed (resized, exposed)
+  bool redraw_ = true;  // the window lost what it showed (resized, exposed)
   std::optional<Pointer> pointer_;
   bool quit_ = false;
   bool background_ = false;

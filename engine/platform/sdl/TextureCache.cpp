@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -25,12 +23,25 @@ SDL_Texture* TextureCache::texture(const std::string& path) {
   return it->second.texture;
 }
 
+void TextureCache::prefetch(const std::string& path) {
+  if (entries_.contains(path) || decoder_.requested(path) || !decodable(path)) return;
+  if (auto file = Engine::current().resources().resolve(path)) decoder_.request(path, *file, frame_);
+}
+
+bool TextureCache::ready(const std::string& path) const {
+  return entries_.contains(path) || !decoder_.requested(path) || decoder_.finished(path);
+}
+
+// Missing images, and images too large to be real, are never decoded.
+bool TextureCache::decodable(const std::string& path) const { return !assets_.peekImageSize(path).empty(); }
+
 TextureCache::Entry TextureCache::load(const std::string& path) {
   Entry entry;
-  if (assets_.imageSize(path).empty()) return entry;  // missing, or too large to be real: never decoded
-  auto file = Engine::current().resources().resolve(path);
-  if (!file) return entry;
-  entry.texture = IMG_LoadTexture(renderer_, file->string().c_str());
+  prefetch(path);
+  SDL_Surface* surface = decoder_.take(path);
+  if (!surface) return entry;
+  entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
   if (!entry.texture) return entry;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   int w = 0, h = 0;
@@ -43,6 +54,7 @@ TextureCache::Entry TextureCache::load(const std::string& path) {
 
 void TextureCache::beginFrame() {
   if (bytes_ > budget_) releaseOldest();
+  if (frame_ > kPrefetchFrames) decoder_.dropOlderThan(frame_ - kPrefetchFrames);
   ++frame_;
 }
 

@@ -7,6 +7,11 @@
 //  - A released picture is loaded again, the same, when it is drawn again.
 //  - An image the assets call missing (absent, undecodable, too large to be real) gets no texture and is
 //    never decoded.
+//  - Pictures are decoded on worker threads (ImageDecoder): `prefetch` starts a decode as soon as a picture
+//  is
+//    built, so that by the time it is first drawn only its upload is left. `ready` tells whether drawing a
+//    picture now would have to wait for its decode. A prefetched picture not drawn within kPrefetchFrames is
+//    dropped (it is decoded again when it is drawn).
 
 #include <SDL.h>
 
@@ -16,6 +21,7 @@
 #include <unordered_map>
 
 #include "engine/platform/sdl/FileAssets.h"
+#include "engine/platform/sdl/ImageDecoder.h"
 
 namespace engine {
 
@@ -28,8 +34,14 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  static constexpr std::uint64_t kPrefetchFrames = 120;
+
   // The image's texture for drawing in this frame (null when the image is missing).
   SDL_Texture* texture(const std::string& path);
+  // Starts decoding a picture that has no texture.
+  void prefetch(const std::string& path);
+  // Whether the picture can be drawn now without waiting for its decode.
+  bool ready(const std::string& path) const;
   // Ends a frame: releases what the budget cannot keep.
   void beginFrame();
 
@@ -47,11 +59,13 @@ class TextureCache {
   };
 
   Entry load(const std::string& path);
+  bool decodable(const std::string& path) const;
   void releaseOldest();
 
   SDL_Renderer* renderer_;
   FileAssets& assets_;
   std::size_t budget_;
+  ImageDecoder decoder_;
   std::unordered_map<std::string, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;

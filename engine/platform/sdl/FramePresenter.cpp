@@ -1,0 +1,27 @@
+#include "engine/platform/sdl/FramePresenter.h"
+
+#include <utility>
+
+namespace engine {
+
+DrawRecord& FramePresenter::record() {
+  next_.clear();
+  return next_;
+}
+
+FramePresenter::Shown FramePresenter::show(bool redraw) {
+  waiting_ = false;
+  if (!redraw && next_.sameAs(shown_)) return Shown::AlreadyOnScreen;
+  if (!canvas_.ready(next_)) {
+    waiting_ = true;
+    return Shown::Waiting;
+  }
+  canvas_.clear();
+  next_.replay(canvas_);
+  canvas_.flush();
+  SDL_RenderPresent(renderer_);
+  std::swap(shown_, next_);
+  return Shown::Drawn;
+}
+
+}  // namespace engine
