@@ -18,7 +18,7 @@ void LineMatchingFixture::giveImages() {
   };
   for (const auto* row : {&member_.top, &member_.bottom}) {
     for (const auto& item : *row) {
-      give(item.image);
+      give(item.picture.image);
       give(item.coloured);
     }
   }
@@ -27,7 +27,7 @@ void LineMatchingFixture::giveImages() {
 engine::Vec2 LineMatchingFixture::itemPoint(int item) const {
   const int n = member_.pairs();
   const auto& row = item <= n ? member_.top : member_.bottom;
-  return row.at(static_cast<size_t>((item - 1) % n)).at.on(cx());
+  return row.at(static_cast<size_t>((item - 1) % n)).picture.at.on(cx());
 }
 
 void LineMatchingFixture::joinAndMark(const std::vector<Pair>& pairs) {

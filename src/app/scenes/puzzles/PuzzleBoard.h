@@ -14,6 +14,27 @@
 
 namespace puzzles {
 
+using namespace std::chrono_literals;
+
+// From a pick to its verdict.
+inline constexpr engine::Seconds kVerdictWait = 1s;
+
+// The verdict lock of a puzzle that judges one pick at a time.
+class VerdictLock {
+ public:
+  // Takes the lock if it is free; false when it was taken already.
+  bool take() {
+    if (taken_) return false;
+    taken_ = true;
+    return true;
+  }
+  void free() { taken_ = false; }
+  bool taken() const { return taken_; }
+
+ private:
+  bool taken_ = false;
+};
+
 template <class Self>
 class PuzzleBoard : public std::enable_shared_from_this<Self> {
  protected:

@@ -45,18 +45,45 @@ inline std::string imagePath(const std::string& pattern, int puzzle) {
   return path;
 }
 
-// Adds the picture to `parent` as a sprite, for the puzzle being built.
-inline engine::Sprite& addPicture(engine::Node& parent, const Picture& picture, int puzzle, float cx) {
-  auto& sprite = parent.add<engine::Sprite>(imagePath(picture.image, puzzle));
-  place(sprite, picture, cx);
-  return sprite;
+// Adds the picture to `parent` as a node of kind T (a sprite, or a push button showing it), for the puzzle
+// being built.
+template <class T = engine::Sprite>
+T& addPicture(engine::Node& parent, const Picture& picture, int puzzle, float cx) {
+  auto& node = parent.add<T>(imagePath(picture.image, puzzle));
+  place(node, picture, cx);
+  return node;
 }
 
-// "prefix1.png" .. "prefixN.png"
-inline std::vector<std::string> numbered(const std::string& prefix, int count) {
+// Points at one height.
+inline std::vector<At> rowAt(const std::vector<float>& xs, float y) {
+  std::vector<At> points;
+  for (float x : xs) points.push_back({x, y});
+  return points;
+}
+
+// Picture i shows image i on point i; all at one scale.
+inline std::vector<Picture> picturesAt(const std::vector<std::string>& images, const std::vector<At>& points,
+                                       float scale = 1) {
+  std::vector<Picture> pictures;
+  for (size_t i = 0; i < images.size(); ++i) pictures.push_back({images[i], points.at(i), scale});
+  return pictures;
+}
+
+// "prefixN.png"
+inline std::string numberedImage(const std::string& prefix, int n) {
+  return prefix + std::to_string(n) + ".png";
+}
+
+// "prefixFROM.png" .. "prefixTO.png"
+inline std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
   std::vector<std::string> images;
-  for (int i = 1; i <= count; ++i) images.push_back(prefix + std::to_string(i) + ".png");
+  for (int n = from; n <= to; ++n) images.push_back(numberedImage(prefix, n));
   return images;
+}
+
+// "prefix1.png" .. "prefixCOUNT.png"
+inline std::vector<std::string> numbered(const std::string& prefix, int count) {
+  return numbered(prefix, 1, count);
 }
 
 }  // namespace puzzles

@@ -1,6 +1,7 @@
 #include "FindAll.h"
 
 #include "../PuzzleBoard.h"
+#include "../PuzzleBuilder.h"
 #include "../PuzzleTouch.h"
 
 #include <algorithm>
@@ -32,46 +33,38 @@ class Board : public puzzles::PuzzleBoard<Board> {
 
   std::vector<engine::Node*> pictures;     // by picture number - 1
   std::vector<puzzles::FramePair> frames;  // framed members: the frames of picture k at k - 1
-  std::vector<engine::Rect> boxes;         // the frame or picture boxes as built, by picture number - 1
+  puzzles::BuiltBoxes boxes;               // box k is picture k's as built (all but the touch layer)
+  puzzles::VerdictLock lock;
 
   // A push button's tap.
   void tap(int k) {
-    if (locked_) return;
+    if (lock.taken()) return;
     if (member_.verdict == Verdict::AtOnce) return tapAtOnce(k);
     if (member_.verdict == Verdict::FoundAtTap && found(k)) return;
-    locked_ = true;
+    lock.take();
     pick(k);
   }
 
-  // Touch layer: the touch is claimed at its start, judged where it ends.
-  engine::TouchClaim claimTouch() {
-    if (locked_) return engine::TouchClaim::Pass;
-    locked_ = true;
-    return engine::TouchClaim::Take;
-  }
-
-  void endLayerTouch(engine::Vec2 point) {
-    const int k = boxHolding(point);
-    if (k == 0 || found(k)) {
-      locked_ = false;  // no answer
-      return;
-    }
+  // Touch layer: the touch ended on the frame of picture k.
+  void endLayerTouch(int k) {
+    if (found(k)) return lock.free();  // no answer
     pick(k);
   }
-
-  void cancelLayerTouch() { locked_ = false; }
 
   // Own box: a pick only when the touch ends inside the picture's own box while the lock is free.
   void endOwnBoxTouch(int k, engine::Vec2 point) {
-    if (locked_ || !boxOf(k).contains(point)) return;
-    locked_ = true;
+    if (!boxes(k).contains(point) || !lock.take()) return;
     pick(k);
   }
 
   // Grow and lock: the picture the touch began on is judged when the touch ends on any picture; either way
   // the release check follows 1 s after the end, after the verdict.
+  engine::TouchClaim claimGrowTouch() {
+    return lock.take() ? engine::TouchClaim::Take : engine::TouchClaim::Pass;
+  }
+
   void endGrowTouch(int k, engine::Vec2 point) {
-    if (boxHolding(point) != 0) pick(k);
+    if (boxes.firstHolding(point) != 0) pick(k);
     checkReleaseLater();
   }
 
@@ -87,10 +80,7 @@ class Board : public puzzles::PuzzleBoard<Board> {
 
   void judge(int k) {
     if (!isRight(k)) return reject(k, member_.countsErrors);
-    if (found(k)) {
-      locked_ = false;  // found before: nothing to count
-      return;
-    }
+    if (found(k)) return lock.free();  // found before: nothing to count
     level_.playRight();
     keepFound(k);
     countFound();
@@ -100,7 +90,7 @@ class Board : public puzzles::PuzzleBoard<Board> {
   // at once and is undone 1 s later.
   void tapAtOnce(int k) {
     if (isRight(k) && found(k)) return;
-    locked_ = true;
+    lock.take();
     showPicked(k, true);
     if (isRight(k)) {
       keepFound(k);
@@ -116,7 +106,7 @@ class Board : public puzzles::PuzzleBoard<Board> {
     showPicked(k, false);
     level_.playWrong();
     if (countsError) level_.addError();
-    locked_ = false;
+    lock.free();
   }
 
   // A found picture stays marked: its highlight frame stays, or it stays grown, below the screen in the
@@ -133,16 +123,13 @@ class Board : public puzzles::PuzzleBoard<Board> {
   }
 
   void countFound() {
-    if (++foundCount_ < member_.goal()) {
-      locked_ = false;
-      return;
-    }
+    if (++foundCount_ < member_.goal()) return lock.free();
     awardAfter(member_.starAward);  // the lock stays taken: the puzzle is solved
   }
 
   void checkReleaseLater() {
     later(member_.verdictWait, [](Board& b) {
-      if (b.foundCount_ < b.member_.goal()) b.locked_ = false;
+      if (b.foundCount_ < b.member_.goal()) b.lock.free();
     });
   }
 
@@ -156,32 +143,16 @@ class Board : public puzzles::PuzzleBoard<Board> {
   }
   bool found(int k) const { return std::find(found_.begin(), found_.end(), k) != found_.end(); }
   engine::Node& pictureOf(int k) const { return *pictures.at(static_cast<size_t>(k - 1)); }
-  const engine::Rect& boxOf(int k) const { return boxes.at(static_cast<size_t>(k - 1)); }
-
-  // The first box that holds the point, as a picture number; 0 for none.
-  int boxHolding(engine::Vec2 point) const {
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      if (boxes[i].contains(point)) return static_cast<int>(i) + 1;
-    }
-    return 0;
-  }
 
   const Member& member_;
-  bool locked_ = false;     // the verdict lock
   std::vector<int> found_;  // the right pictures found
   int foundCount_ = 0;
 };
 
 // Adds a member's frames and pictures to its puzzle node in the family's order and binds their touches.
-class Builder {
+class Builder : puzzles::PuzzleBuilder<Member, Board> {
  public:
-  Builder(const Member& member, level::PuzzleContext& level, engine::Node& puzzle,
-          std::shared_ptr<Board> board)
-      : member_(member),
-        level_(level),
-        puzzle_(puzzle),
-        board_(std::move(board)),
-        cx_(engine::designWidth() / 2) {}
+  using PuzzleBuilder::PuzzleBuilder;
 
   void build() {
     addDecorations(Place::First);
@@ -196,13 +167,6 @@ class Builder {
   }
 
  private:
-  template <class T>
-  T& add(const Picture& picture) {
-    auto& node = puzzle_.add<T>(puzzles::imagePath(picture.image, level_.currentPuzzle()));
-    puzzles::place(node, picture, cx_);
-    return node;
-  }
-
   void addDecorations(Place place) {
     for (const Decoration& decoration : member_.decorations) {
       if (decoration.place == place) add<engine::Sprite>(decoration.picture);
@@ -230,7 +194,7 @@ class Builder {
       if (takesOwnTouches(member_.verdict)) takeOwnTouches(*node, k);
     }
     board_->pictures.push_back(node);
-    if (member_.verdict != Verdict::TouchLayer) board_->boxes.push_back(node->boundingBox());
+    if (member_.verdict != Verdict::TouchLayer) board_->boxes.add(*node);
   }
 
   void takeOwnTouches(engine::Node& picture, int k) {
@@ -241,32 +205,24 @@ class Builder {
            .ended = [board = board_, k](engine::Vec2 point) { board->endOwnBoxTouch(k, point); }});
     }
     puzzles::takeTouches(picture, puzzle_,
-                         {.began = [board = board_](engine::Vec2) { return board->claimTouch(); },
+                         {.began = [board = board_](engine::Vec2) { return board->claimGrowTouch(); },
                           .ended = [board = board_, k](engine::Vec2 point) { board->endGrowTouch(k, point); },
                           .cancelled = [board = board_] { board->cancelGrowTouch(); }});
   }
 
   // The answer frames' boxes are where a touch of the puzzle node is judged.
   void takeLayerTouches() {
-    for (const puzzles::FramePair& pair : board_->frames) board_->boxes.push_back(pair.answer->boundingBox());
-    puzzles::takeTouches(puzzle_, puzzle_,
-                         {.began = [board = board_](engine::Vec2) { return board->claimTouch(); },
-                          .ended = [board = board_](engine::Vec2 point) { board->endLayerTouch(point); },
-                          .cancelled = [board = board_] { board->cancelLayerTouch(); }});
+    puzzles::TouchLayer layer{.lock = &board_->lock,
+                              .endedOn = [board = board_](int k) { board->endLayerTouch(k); }};
+    for (const puzzles::FramePair& pair : board_->frames) layer.boxes.add(*pair.answer);
+    puzzles::takeLayerTouches(puzzle_, std::move(layer));
   }
-
-  const Member& member_;
-  level::PuzzleContext& level_;
-  engine::Node& puzzle_;
-  std::shared_ptr<Board> board_;
-  const float cx_;
 };
 
 }  // namespace
 
 void findAll(const Member& member, level::PuzzleContext& level) {
-  engine::Node& puzzle = level.makePuzzleNode();
-  Builder(member, level, puzzle, std::make_shared<Board>(member, level, puzzle)).build();
+  puzzles::buildPuzzle<Builder, Board>(member, level);
 }
 
 }  // namespace findall

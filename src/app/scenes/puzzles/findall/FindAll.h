@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "../PuzzleBoard.h"
 #include "../PuzzleFrames.h"
 #include "../PuzzlePoints.h"
 #include "app/scenes/level/PuzzleContext.h"
@@ -82,7 +83,7 @@ struct Member {
   std::optional<OwnFrames> ownFrames = std::nullopt;  // ... or of the member's own; neither: no frames
   std::vector<Picture> pictures = {};
   std::vector<int> right = {};  // the pictures to find; the goal is their number
-  engine::Seconds verdictWait = 1s;
+  engine::Seconds verdictWait = puzzles::kVerdictWait;
   bool countsErrors = true;
   engine::Seconds starAward = 0s;  // after the verdict that finds the last right picture
 

@@ -1,9 +1,9 @@
 // The find-all tap puzzles, one row each. x is written from the screen's centre; "{P}" in a path stands for
 // the puzzle's own number.
 
-#include <stdexcept>
 #include <string>
 
+#include "../MemberLookup.h"
 #include "FindAll.h"
 
 namespace findall {
@@ -11,13 +11,7 @@ namespace findall {
 namespace {
 
 using puzzles::numbered;
-
-std::vector<Picture> picturesAt(const std::vector<std::string>& images, const std::vector<At>& points,
-                                float scale = 1) {
-  std::vector<Picture> pictures;
-  for (size_t i = 0; i < images.size(); ++i) pictures.push_back({images[i], points.at(i), scale});
-  return pictures;
-}
+using puzzles::picturesAt;
 
 // 3-1: the animals that fly; the outcome starts at the tap.
 Member thatFly() {
@@ -231,10 +225,7 @@ const std::vector<Member>& members() {
 }
 
 const Member& member(int level, int puzzle) {
-  for (const Member& m : members()) {
-    if (m.level == level && m.puzzle == puzzle) return m;
-  }
-  throw std::out_of_range("no find-all tap puzzle " + std::to_string(level) + "-" + std::to_string(puzzle));
+  return puzzles::findMember(members(), level, puzzle, "find-all tap");
 }
 
 }  // namespace findall

@@ -1,12 +1,13 @@
 #include "FramedTap.h"
 
+#include "../MemberLookup.h"
 #include "../PuzzleBoard.h"
+#include "../PuzzleBuilder.h"
 #include "../PuzzleTouch.h"
 #include "FramedTapRows.h"
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/audio/Audio.h"
@@ -17,7 +18,7 @@ namespace framedtap {
 
 namespace {
 
-constexpr engine::Seconds kVerdictWait = 1s;
+using puzzles::kVerdictWait;
 
 // The two frames a choice stands on. In the moving-highlight member the highlight is shared and kept apart.
 using puzzles::FramePair;
@@ -31,12 +32,13 @@ class Board : public puzzles::PuzzleBoard<Board> {
 
   std::vector<FramePair> frames;       // by choice number - 1
   std::vector<engine::Node*> choices;  // the buttons, by choice number - 1
-  std::vector<engine::Rect> boxes;     // touch layer: the frames' boxes as built
   engine::Node* movingHighlight = nullptr;
+  puzzles::VerdictLock lock;
+
+  engine::Node& puzzleNode() const { return puzzle_; }
 
   void tap(int choice) {
-    if (locked_) return;
-    locked_ = true;
+    if (!lock.take()) return;
     switch (member_.verdict) {
       case Verdict::Immediate:
         judgeAtOnce(choice);
@@ -52,20 +54,8 @@ class Board : public puzzles::PuzzleBoard<Board> {
     }
   }
 
-  engine::TouchClaim claimTouch() {
-    if (locked_) return engine::TouchClaim::Pass;
-    locked_ = true;
-    return engine::TouchClaim::Take;
-  }
-
-  void releaseTouch(engine::Vec2 point) {
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      if (boxes[i].contains(point)) return judgeAtOnce(static_cast<int>(i) + 1);
-    }
-    locked_ = false;  // ended on no frame: no answer
-  }
-
-  void cancelTouch() { locked_ = false; }
+  // Touch layer: the touch ended on the frame of `choice`.
+  void touchEndedOn(int choice) { judgeAtOnce(choice); }
 
   void restartAnimalSound(const std::string& sound) {
     auto& audio = engine::audio();
@@ -83,7 +73,7 @@ class Board : public puzzles::PuzzleBoard<Board> {
     level_.playPick();
     countError();
     later(kVerdictWait, [choice](Board& b) {
-      b.locked_ = false;
+      b.lock.free();
       b.showPicked(choice, false);
       b.level_.playWrong();
     });
@@ -100,7 +90,7 @@ class Board : public puzzles::PuzzleBoard<Board> {
       b.showPicked(choice, false);
       b.level_.playWrong();
       b.countError();
-      b.locked_ = false;
+      b.lock.free();
     });
   }
 
@@ -117,7 +107,7 @@ class Board : public puzzles::PuzzleBoard<Board> {
     later(kVerdictWait, [&frame](Board& b) {
       b.level_.playWrong();
       b.countError();
-      b.locked_ = false;
+      b.lock.free();
       frame.setPosition(b.movingHighlight->position());
       b.movingHighlight->setPositionX(-b.movingHighlight->position().x);
     });
@@ -138,21 +128,13 @@ class Board : public puzzles::PuzzleBoard<Board> {
 
   const Member& member_;
   const int right_;
-  bool locked_ = false;  // the verdict lock
   engine::SoundHandle animalSound_;
 };
 
 // Adds a member's pictures to its puzzle node in the family's order.
-class Builder {
+class Builder : puzzles::PuzzleBuilder<Member, Board> {
  public:
-  Builder(const Member& member, level::PuzzleContext& level, engine::Node& puzzle, Board& board,
-          std::shared_ptr<Board> shared)
-      : member_(member),
-        level_(level),
-        puzzle_(puzzle),
-        board_(board),
-        shared_(std::move(shared)),
-        cx_(engine::designWidth() / 2) {}
+  using PuzzleBuilder::PuzzleBuilder;
 
   void build() {
     addDecorations(Place::First);
@@ -169,17 +151,9 @@ class Builder {
   }
 
  private:
-  engine::Sprite& addPicture(const Picture& picture) {
-    auto& sprite = puzzle_.add<engine::Sprite>(imagePath(picture.image, level_.currentPuzzle()));
-    place(sprite, picture);
-    return sprite;
-  }
-
-  void place(engine::Node& node, const Picture& picture) const { puzzles::place(node, picture, cx_); }
-
   void addDecorations(Place place) {
     for (const Decoration& decoration : member_.decorations) {
-      if (decoration.place == place) addPicture(decoration.picture);
+      if (decoration.place == place) add(decoration.picture);
     }
   }
 
@@ -187,17 +161,17 @@ class Builder {
     if (member_.frameSet) return addFrameSet(*member_.frameSet);
     std::vector<engine::Node*> answers;
     for (const OwnFrame& own : member_.ownFrames) answers.push_back(&addAnswerFrame(own));
-    if (member_.movingHighlight) board_.movingHighlight = &addPicture(*member_.movingHighlight);
+    if (member_.movingHighlight) board_->movingHighlight = &add(*member_.movingHighlight);
     for (size_t i = 0; i < member_.ownFrames.size(); ++i) {
       engine::Node* highlight = member_.movingHighlight ? nullptr : &addHighlightFrame(member_.ownFrames[i]);
       ownPairs_.push_back({answers[i], highlight});
     }
   }
 
-  engine::Node& addAnswerFrame(const OwnFrame& own) { return addPicture({own.answer, own.at, own.scale}); }
+  engine::Node& addAnswerFrame(const OwnFrame& own) { return add({own.answer, own.at, own.scale}); }
 
   engine::Node& addHighlightFrame(const OwnFrame& own) {
-    auto& highlight = addPicture({own.highlight, own.highlightAt.value_or(own.at), own.scale});
+    auto& highlight = add({own.highlight, own.highlightAt.value_or(own.at), own.scale});
     highlight.setVisible(false);
     return highlight;
   }
@@ -207,9 +181,9 @@ class Builder {
   void addSoundButton() {
     if (!member_.soundButton) return;
     const SoundButton& button = *member_.soundButton;
-    addPicture(button.frame);
-    engine::Sprite& horn = addPicture(button.horn);
-    puzzles::takeTouches(horn, puzzle_, {.began = [board = shared_, sound = button.sound](engine::Vec2) {
+    add(button.frame);
+    engine::Sprite& horn = add(button.horn);
+    puzzles::takeTouches(horn, puzzle_, {.began = [board = board_, sound = button.sound](engine::Vec2) {
                            board->restartAnimalSound(sound);
                            return engine::TouchClaim::Pass;  // the touch-down alone is the horn's
                          }});
@@ -217,7 +191,7 @@ class Builder {
 
   void addChoices() {
     for (size_t i = 0; i < member_.choices.size(); ++i) addChoice(static_cast<int>(i) + 1);
-    if (member_.verdict == Verdict::TouchLayer) board_.frames = ownPairs_;
+    if (member_.verdict == Verdict::TouchLayer) board_->frames = ownPairs_;
   }
 
   void addChoicesEachOnItsFrames() {
@@ -230,29 +204,21 @@ class Builder {
 
   void addChoice(int number) {
     const Choice& choice = member_.choices.at(static_cast<size_t>(number - 1));
-    auto& button = puzzle_.add<engine::Button>(imagePath(choice.picture.image, level_.currentPuzzle()));
-    place(button, choice.picture);
+    auto& button = add<engine::Button>(choice.picture);
     if (member_.nameTags) button.setTag("name" + std::to_string(number));
-    button.onClick = [board = shared_, number](engine::Vec2) { board->tap(number); };
-    board_.choices.push_back(&button);
+    button.onClick = [board = board_, number](engine::Vec2) { board->tap(number); };
+    board_->choices.push_back(&button);
     int frame = choice.frame ? choice.frame : number;
-    board_.frames.push_back(ownPairs_.at(static_cast<size_t>(frame - 1)));
+    board_->frames.push_back(ownPairs_.at(static_cast<size_t>(frame - 1)));
   }
 
   void takeTouches() {
-    for (const FramePair& pair : board_.frames) board_.boxes.push_back(pair.answer->boundingBox());
-    puzzles::takeTouches(puzzle_, puzzle_,
-                         {.began = [board = shared_](engine::Vec2) { return board->claimTouch(); },
-                          .ended = [board = shared_](engine::Vec2 point) { board->releaseTouch(point); },
-                          .cancelled = [board = shared_] { board->cancelTouch(); }});
+    puzzles::TouchLayer layer{.lock = &board_->lock,
+                              .endedOn = [board = board_](int frame) { board->touchEndedOn(frame); }};
+    for (const FramePair& pair : board_->frames) layer.boxes.add(*pair.answer);
+    puzzles::takeLayerTouches(puzzle_, std::move(layer));
   }
 
-  const Member& member_;
-  level::PuzzleContext& level_;
-  engine::Node& puzzle_;
-  Board& board_;
-  std::shared_ptr<Board> shared_;
-  const float cx_;
   std::vector<FramePair> ownPairs_;  // by answer frame number - 1
 };
 
@@ -263,10 +229,8 @@ ChoiceHandler framedTap(const Member& member, level::PuzzleContext& level) {
 }
 
 ChoiceHandler framedTap(const Member& member, level::PuzzleContext& level, int rightChoice) {
-  engine::Node& puzzle = level.makePuzzleNode();
-  auto board = std::make_shared<Board>(member, level, puzzle, rightChoice);
-  Builder(member, level, puzzle, *board, board).build();
-  return [weak = std::weak_ptr<Board>(board), life = puzzle.lifeToken()](int choice) {
+  auto board = puzzles::buildPuzzle<Builder, Board>(member, level, rightChoice);
+  return [weak = std::weak_ptr<Board>(board), life = board->puzzleNode().lifeToken()](int choice) {
     auto board = weak.lock();
     if (board && !life.expired()) board->tap(choice);
   };
@@ -287,11 +251,7 @@ const std::vector<Member>& members() {
 }
 
 const Member& member(int level, int puzzle) {
-  for (const Member& m : members()) {
-    if (m.level == level && m.puzzle == puzzle) return m;
-  }
-  throw std::out_of_range("no framed tap choice puzzle " + std::to_string(level) + "-" +
-                          std::to_string(puzzle));
+  return puzzles::findMember(members(), level, puzzle, "framed tap choice");
 }
 
 }  // namespace framedtap

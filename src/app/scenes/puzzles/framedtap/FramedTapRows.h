@@ -27,7 +27,7 @@ inline const std::vector<At> kOnRowOfFour = {{-365, 325}, {-125, 325}, {115, 325
 inline std::vector<Choice> choicesAt(const std::vector<std::string>& images, const std::vector<At>& points,
                                      float scale = 1) {
   std::vector<Choice> choices;
-  for (size_t i = 0; i < images.size(); ++i) choices.push_back({{images[i], points.at(i), scale}});
+  for (Picture& picture : puzzles::picturesAt(images, points, scale)) choices.push_back({std::move(picture)});
   return choices;
 }
 

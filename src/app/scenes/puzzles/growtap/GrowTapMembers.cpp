@@ -1,8 +1,8 @@
 // The grow tap choice puzzles, one row each. x is written from the screen's centre.
 
-#include <stdexcept>
 #include <string>
 
+#include "../MemberLookup.h"
 #include "GrowTap.h"
 
 namespace growtap {
@@ -86,11 +86,7 @@ const std::vector<Member>& members() {
 }
 
 const Member& member(int level, int puzzle) {
-  for (const Member& m : members()) {
-    if (m.level == level && m.puzzle == puzzle) return m;
-  }
-  throw std::out_of_range("no grow tap choice puzzle " + std::to_string(level) + "-" +
-                          std::to_string(puzzle));
+  return puzzles::findMember(members(), level, puzzle, "grow tap choice");
 }
 
 }  // namespace growtap

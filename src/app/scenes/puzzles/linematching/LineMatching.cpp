@@ -1,11 +1,12 @@
 #include "LineMatching.h"
 
+#include "../MemberLookup.h"
 #include "../PuzzleBoard.h"
+#include "../PuzzleBuilder.h"
 #include "../PuzzleTouch.h"
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
@@ -53,19 +54,15 @@ class Board : public puzzles::PuzzleBoard<Board> {
   Board(const Member& member, level::PuzzleContext& level, engine::Node& puzzle)
       : PuzzleBoard(level, puzzle), member_(member), pairs_(member.pairs()) {}
 
-  std::vector<ItemNodes> items;     // by item number - 1
-  std::vector<engine::Rect> boxes;  // touch layer: the answer frames' boxes as built
+  std::vector<ItemNodes> items;  // by item number - 1
 
   void click(int item) {
     if (member_.nameTags) engine::log(nodes(item).picture->tag());
     choose(item);
   }
 
-  void touchEndedAt(engine::Vec2 point) {
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      if (boxes[i].contains(point)) choose(static_cast<int>(i) + 1);
-    }
-  }
+  // Touch layer: the touch ended on the answer frame of `item`.
+  void touchEndedOn(int item) { choose(item); }
 
  private:
   ItemNodes& nodes(int item) { return items.at(static_cast<size_t>(item - 1)); }
@@ -171,30 +168,17 @@ class Board : public puzzles::PuzzleBoard<Board> {
     item.highlight->setVisible(shown);
   }
 
-  // The verdict's next step, bound to a frame of item 1 inside the puzzle node so that the puzzle's removal
-  // drops it.
-  void later(engine::Seconds delay, std::function<void(Board&)> step) {
-    ItemNodes& first = nodes(1);
-    engine::Node& timer = member_.input == Input::ButtonRows ? *first.highlight : *first.answer;
-    timer.after(delay, [self = shared_from_this(), step = std::move(step)] { step(*self); });
-  }
-
   const Member& member_;
   const int pairs_;
   std::vector<LineEntry> lines_;  // in the order they were made
 };
 
 // Adds a member's frames and pictures to its puzzle node in the family's order.
-class Builder {
+class Builder : puzzles::PuzzleBuilder<Member, Board> {
  public:
   Builder(const Member& member, level::PuzzleContext& level, engine::Node& puzzle,
           std::shared_ptr<Board> board)
-      : member_(member),
-        level_(level),
-        puzzle_(puzzle),
-        board_(std::move(board)),
-        pairs_(member.pairs()),
-        cx_(engine::designWidth() / 2) {
+      : PuzzleBuilder(member, level, puzzle, std::move(board)), pairs_(member.pairs()) {
     board_->items.resize(static_cast<size_t>(2 * pairs_));
   }
 
@@ -252,55 +236,36 @@ class Builder {
   void addItem(int number, const Item& item) {
     ItemNodes& slot = nodes(number);
     if (!item.coloured.empty()) {
-      slot.coloured = &addPicture<engine::Sprite>(item.coloured, item);
+      slot.coloured = &add(Picture{item.coloured, item.picture.at, item.picture.scale});
       slot.coloured->setVisible(false);
     }
     if (member_.input == Input::TouchLayer) {
-      slot.picture = &addPicture<engine::Sprite>(item.image, item);
+      slot.picture = &add(item.picture);
       return;
     }
-    auto& button = addPicture<engine::Button>(item.image, item);
+    auto& button = add<engine::Button>(item.picture);
     if (member_.nameTags) button.setTag("name" + std::to_string(number));
     button.onClick = [board = board_, number](engine::Vec2) { board->click(number); };
     slot.picture = &button;
   }
 
-  template <class T>
-  T& addPicture(const std::string& image, const Item& item) {
-    auto& node = puzzle_.add<T>(imagePath(image, level_.currentPuzzle()));
-    node.setPosition(item.at.on(cx_));
-    node.setScale(item.scale);
-    return node;
-  }
-
   void takeTouches() {
-    for (const ItemNodes& item : board_->items) board_->boxes.push_back(item.answer->boundingBox());
-    puzzles::takeTouches(puzzle_, puzzle_,
-                         {.began = [](engine::Vec2) { return engine::TouchClaim::Take; },
-                          .ended = [board = board_](engine::Vec2 point) { board->touchEndedAt(point); }});
+    puzzles::TouchLayer layer{.endedOn = [board = board_](int item) { board->touchEndedOn(item); }};
+    for (const ItemNodes& item : board_->items) layer.boxes.add(*item.answer);
+    puzzles::takeLayerTouches(puzzle_, std::move(layer));
   }
 
-  const Member& member_;
-  level::PuzzleContext& level_;
-  engine::Node& puzzle_;
-  std::shared_ptr<Board> board_;
   const int pairs_;
-  const float cx_;
 };
 
 }  // namespace
 
 void lineMatching(const Member& member, level::PuzzleContext& level) {
-  engine::Node& puzzle = level.makePuzzleNode();
-  auto board = std::make_shared<Board>(member, level, puzzle);
-  Builder(member, level, puzzle, board).build();
+  puzzles::buildPuzzle<Builder, Board>(member, level);
 }
 
 const Member& member(int level, int puzzle) {
-  for (const Member& m : members()) {
-    if (m.level == level && m.puzzle == puzzle) return m;
-  }
-  throw std::out_of_range("no line matching puzzle " + std::to_string(level) + "-" + std::to_string(puzzle));
+  return puzzles::findMember(members(), level, puzzle, "line matching");
 }
 
 }  // namespace linematching

@@ -31,6 +31,7 @@ namespace linematching {
 using namespace std::chrono_literals;
 using puzzles::At;
 using puzzles::imagePath;
+using puzzles::Picture;
 
 enum class Input {
   ButtonRows,  // each picture is a push button
@@ -42,12 +43,10 @@ enum class Frames {
   AnswerFrameSet,  // the level's answer frame set: mode 7 for three pairs, mode 9 for four
 };
 
-// An item's picture, centred on its point at its scale. "{P}" in a path stands for the current puzzle.
+// An item's picture. "{P}" in a path stands for the current puzzle.
 struct Item {
-  std::string image;
-  At at;
-  float scale = 1;
-  std::string coloured = {};  // colour reveal: shown in place of `image` once the item's line is right
+  Picture picture;
+  std::string coloured = {};  // colour reveal: shown in place of the picture's image once its line is right
 };
 
 // A right pair, as item numbers: top items are 1..n, bottom items n + 1..2n, each row from the left.

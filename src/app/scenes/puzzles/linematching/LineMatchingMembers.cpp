@@ -8,11 +8,8 @@ namespace {
 
 // --- Points
 
-std::vector<At> rowAt(const std::vector<float>& xs, float y) {
-  std::vector<At> points;
-  for (float x : xs) points.push_back({x, y});
-  return points;
-}
+using puzzles::numbered;
+using puzzles::rowAt;
 
 // Buttons on the own frame rows stand 5 to the left of their frames.
 const std::vector<float> kButtonsOnOwnThree = {-286.81f, 3.19f, 283.19f};
@@ -31,22 +28,15 @@ constexpr float kBottomFramesOfEight = 141.96f;
 
 // --- Pictures
 
-// "prefix" + k + ".png" for k = from..to.
-std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
-  std::vector<std::string> images;
-  for (int k = from; k <= to; ++k) images.push_back(prefix + std::to_string(k) + ".png");
-  return images;
-}
-
 std::vector<Item> itemsAt(const std::vector<std::string>& images, const std::vector<At>& points,
                           float scale = 1) {
   std::vector<Item> items;
-  for (size_t i = 0; i < images.size(); ++i) items.push_back({images[i], points.at(i), scale});
+  for (Picture& picture : puzzles::picturesAt(images, points, scale)) items.push_back({std::move(picture)});
   return items;
 }
 
 std::vector<Item> withScales(std::vector<Item> items, const std::vector<float>& scales) {
-  for (size_t i = 0; i < items.size(); ++i) items[i].scale = scales.at(i);
+  for (size_t i = 0; i < items.size(); ++i) items[i].picture.scale = scales.at(i);
   return items;
 }
 
@@ -149,7 +139,7 @@ Member digitsAndApples() {
 Member foodAndAnimals() {
   const std::string prefix = "shut/game/1-4/4-{P}-";
   auto bottom = withScales(bottomButtonsOnEight(prefix), {1.3f, 1, 1, 1.3f});
-  bottom[1].at = {-145, kBottomButtonsOnSetOfEight};
+  bottom[1].picture.at = {-145, kBottomButtonsOnSetOfEight};
   return buttonRows(4, 1, Frames::AnswerFrameSet,
                     withScales(topButtonsOnEight(prefix), {1.2f, 1.3f, 1.3f, 1.2f}), bottom,
                     {{1, 6}, {2, 8}, {3, 5}, {4, 7}});

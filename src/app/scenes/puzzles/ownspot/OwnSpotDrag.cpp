@@ -1,9 +1,9 @@
 #include "OwnSpotDrag.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "../DragGesture.h"
+#include "../MemberLookup.h"
 #include "engine/app/Engine.h"
 
 namespace ownspot {
@@ -101,10 +101,7 @@ const std::vector<Member>& members() {
 }
 
 const Member& member(int level, int puzzle) {
-  for (const Member& m : members()) {
-    if (m.level == level && m.puzzle == puzzle) return m;
-  }
-  throw std::out_of_range("no own-spot drag puzzle " + std::to_string(level) + "-" + std::to_string(puzzle));
+  return puzzles::findMember(members(), level, puzzle, "own-spot drag");
 }
 
 }  // namespace ownspot

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <stdexcept>
 
 #include "../DragGesture.h"
+#include "../MemberLookup.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 
@@ -305,10 +305,7 @@ const std::vector<Member>& members() {
 }
 
 const Member& member(int level, int puzzle) {
-  for (const Member& m : members()) {
-    if (m.level == level && m.puzzle == puzzle) return m;
-  }
-  throw std::out_of_range("no sorting drag puzzle " + std::to_string(level) + "-" + std::to_string(puzzle));
+  return puzzles::findMember(members(), level, puzzle, "sorting drag");
 }
 
 }  // namespace sorting

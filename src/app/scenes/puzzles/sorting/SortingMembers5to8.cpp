@@ -6,7 +6,7 @@ namespace sorting {
 
 namespace {
 
-std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n) + ".png"; }
+using puzzles::numberedImage;
 std::string key(const char* word, int n) { return word + std::to_string(n); }
 
 // 5-2: four animals to the places they belong: the rabbit to its mound, the squirrel and the bird to the
@@ -24,7 +24,7 @@ Member animalsToTheirPlaces() {
   for (int i = 1; i <= 4; ++i) {
     size_t k = static_cast<size_t>(i - 1);
     m.build.push_back(pieceStep(i));
-    m.pieces.push_back({.picture = {numbered("shut/game/1-5/5-2-", i), {kFourColumns[k], 412.96f}},
+    m.pieces.push_back({.picture = {numberedImage("shut/game/1-5/5-2-", i), {kFourColumns[k], 412.96f}},
                         .tag = key("name", i),
                         .targets = {i},
                         .placedAt = placed[k],
@@ -51,7 +51,7 @@ Member houseOfShapes() {
     size_t k = static_cast<size_t>(i - 1);
     m.build.push_back(pictureStep({kGreen2, home[k], 0.7f}));
     m.build.push_back(pieceStep(i));
-    m.pieces.push_back({.picture = {numbered("shut/game/1-6/6-2-", i), home[k], homeScale[k]},
+    m.pieces.push_back({.picture = {numberedImage("shut/game/1-6/6-2-", i), home[k], homeScale[k]},
                         .targets = {i},
                         .placedAt = placed[k],
                         .placedScale = 1.3f});
@@ -70,10 +70,10 @@ Member dressTheBabies() {
   for (int i = 1; i <= 3; ++i) {
     size_t k = static_cast<size_t>(i - 1);
     m.build.push_back(pictureStep({kWhite2, baby[k], 0.7f}, key("frame", i)));
-    m.build.push_back(pictureStep({numbered("shut/game/1-6/6-{P}-", i), baby[k]}, key("baby", i)));
-    m.build.push_back(hiddenStep({numbered("shut/game/1-6/6-{P}-", i + 3), baby[k]}, key("dressed", i)));
+    m.build.push_back(pictureStep({numberedImage("shut/game/1-6/6-{P}-", i), baby[k]}, key("baby", i)));
+    m.build.push_back(hiddenStep({numberedImage("shut/game/1-6/6-{P}-", i + 3), baby[k]}, key("dressed", i)));
     m.build.push_back(pieceStep(i));
-    m.pieces.push_back({.picture = {numbered("shut/game/1-6/6-{P}-", i + 6), home[k]},
+    m.pieces.push_back({.picture = {numberedImage("shut/game/1-6/6-{P}-", i + 6), home[k]},
                         .targets = {i},
                         .hides = true,
                         .shows = {key("dressed", i)},
@@ -102,7 +102,7 @@ Member numberRow() {
     int place = placeOf[k];
     m.build.push_back(pictureStep({kGreen1, {homeX[k], 404}, 0.6f}));
     m.build.push_back(pieceStep(i));
-    m.pieces.push_back({.picture = {numbered("shut/game/1-7/7-{P}-", i), {homeX[k], 404}, 1.5f},
+    m.pieces.push_back({.picture = {numberedImage("shut/game/1-7/7-{P}-", i), {homeX[k], 404}, 1.5f},
                         .targets = {place},
                         .placedAt = At{placeX.at(static_cast<size_t>(place - 1)), 190},
                         .placedScale = 0.7f,
@@ -126,7 +126,7 @@ Member dressForTheBeach() {
     size_t k = static_cast<size_t>(i - 1);
     m.build.push_back(pictureStep({kGreen2, home[k], 0.65f}));
     m.build.push_back(pieceStep(i));
-    Piece clothing{.picture = {numbered("shut/game/1-7/7-6-", i), home[k]}};
+    Piece clothing{.picture = {numberedImage("shut/game/1-7/7-6-", i), home[k]}};
     if (!worn[k].empty()) {
       clothing.targets = {1};
       clothing.hides = true;
@@ -191,7 +191,7 @@ Member countTheEggs() {
   for (int c = 2; c <= 4; ++c) {
     float x = column[static_cast<size_t>(c - 1)];
     m.build.push_back(pictureStep({"shut/game/1-6/6-5-6.png", {x, 146}}));
-    m.build.push_back(pictureStep({numbered("shut/game/1-8/8-4-", c), {x, 146}}));
+    m.build.push_back(pictureStep({numberedImage("shut/game/1-8/8-4-", c), {x, 146}}));
   }
   return m;
 }
