@@ -124,9 +124,9 @@ void fourLinePuzzle(GameWindow& g, std::vector<double>* costs = nullptr) {
   g.h().enter(four->level, four->puzzle);
   g.run(2s);
   for (const auto& pair : four->right) {
-    g.tap(four->top.at(pair.top - 1).at.on(g.cx()), costs);
+    g.tap(four->top.at(pair.top - 1).picture.at.on(g.cx()), costs);
     g.run(0.3s, costs);
-    g.tap(four->bottom.at(pair.bottom - four->pairs() - 1).at.on(g.cx()), costs);
+    g.tap(four->bottom.at(pair.bottom - four->pairs() - 1).picture.at.on(g.cx()), costs);
     g.run(0.3s, costs);
   }
   g.run(3s, costs);
