@@ -27,7 +27,7 @@ void MyApp::run() {
   engine.resources().addSearchPath("res/");
   // The card page writes pinyin and English in a serif with tone marks, and Chinese in a heavy CJK face.
   engine.assets().registerFont("Georgia", "fonts/DejaVuSerif.ttf", 0);
-  engine.assets().registerFont("[DFHaiBaoW12]", "fonts/NotoSansCJK-Bold.ttc", 2);
+  engine.assets().registerFont("[DFHaiBaoW12]", "fonts/NotoSansSC-Bold.otf", 0);
   registerScreens(*this);
   level::registerLevelScenes(*this);  // with the enter hook of tests and the script driver
   enterScene("MainScene");
