@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "Files.h"
+#include "PngWriter.h"
 
 namespace resgen {
 
@@ -220,27 +221,20 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 }  // namespace
 
 void savePng(const Canvas& canvas, const std::filesystem::path& file) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+  std::vector<uint8_t> rgba(static_cast<size_t>(canvas.width()) * canvas.height() * 4);
+  uint8_t* out = rgba.data();
   for (int y = 0; y < canvas.height(); ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-    for (int x = 0; x < canvas.width(); ++x) {
+    for (int x = 0; x < canvas.width(); ++x, out += 4) {
       const Rgba& p = canvas.at(x, y);
       uint8_t a = toByte(p.a);
       float k = a ? 1.f / p.a : 0.f;
-      row[4 * x + 0] = a ? toByte(p.r * k) : 0;
-      row[4 * x + 1] = a ? toByte(p.g * k) : 0;
-      row[4 * x + 2] = a ? toByte(p.b * k) : 0;
-      row[4 * x + 3] = a;
+      out[0] = a ? toByte(p.r * k) : 0;
+      out[1] = a ? toByte(p.g * k) : 0;
+      out[2] = a ? toByte(p.b * k) : 0;
+      out[3] = a;
     }
   }
-  std::filesystem::create_directories(file.parent_path());
-  std::filesystem::path temporary = file.parent_path() / ("." + file.filename().string() + ".tmp");
-  int status = IMG_SavePNG(surface, temporary.c_str());
-  SDL_FreeSurface(surface);
-  if (status != 0) throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
-  moveIntoPlace(temporary, file);
+  writeFileAtomically(file, encodePng(rgba, canvas.width(), canvas.height()));
 }
 
 Canvas loadPng(const std::filesystem::path& file) {
