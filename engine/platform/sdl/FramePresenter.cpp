@@ -12,7 +12,7 @@ DrawRecord& FramePresenter::record() {
 FramePresenter::Shown FramePresenter::show(bool redraw) {
   waiting_ = false;
   if (!redraw && next_.sameAs(shown_)) return Shown::AlreadyOnScreen;
-  if (!canvas_.ready(next_)) {
+  if (anyShown_ && !canvas_.ready(next_)) {
     waiting_ = true;
     return Shown::Waiting;
   }
@@ -21,6 +21,7 @@ FramePresenter::Shown FramePresenter::show(bool redraw) {
   canvas_.flush();
   SDL_RenderPresent(renderer_);
   std::swap(shown_, next_);
+  anyShown_ = true;
   return Shown::Drawn;
 }
 

@@ -4,6 +4,7 @@
 //  - A frame exactly like the one on screen is not drawn again, unless the screen lost what it showed.
 //  - A frame with a picture still being decoded is not shown yet: the screen keeps the frame before until
 //    every picture of the new one is ready, so that no frame waits on a decode (the game's frames go on).
+//    The first frame has no frame before it to keep: it waits for its pictures.
 
 #include <SDL.h>
 
@@ -24,12 +25,15 @@ class FramePresenter {
   Shown show(bool redraw);
   // Whether a frame is waiting for its pictures.
   bool waiting() const { return waiting_; }
+  // Whether a frame has been put on the screen.
+  bool anyShown() const { return anyShown_; }
 
  private:
   SDL_Renderer* renderer_;
   SdlCanvas& canvas_;
   DrawRecord shown_, next_;  // the frame on screen, and the one recorded
   bool waiting_ = false;
+  bool anyShown_ = false;
 };
 
 }  // namespace engine

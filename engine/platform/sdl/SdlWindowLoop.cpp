@@ -88,7 +88,7 @@ int WindowLoop::run(const StartFunction& start) {
     stepDueFrames();
     if (!running()) break;
     drawFrame();
-    audio_->open();  // once the first frame is on screen: opening the device takes about 100 ms
+    if (presenter_->anyShown()) audio_->open();  // once the first frame is on screen: opening takes ~100 ms
     waitForNextFrame();
   }
   return 0;

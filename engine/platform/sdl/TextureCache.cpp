@@ -1,6 +1,9 @@
 #include "engine/platform/sdl/TextureCache.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -75,6 +78,9 @@ void TextureCache::releaseOldest() {
     SDL_DestroyTexture(it->second.texture);
     entries_.erase(it);
   }
+#ifdef __GLIBC__
+  malloc_trim(0);  // what the pictures took goes back to the system, not only to the allocator's free lists
+#endif
 }
 
 bool TextureCache::holds(const std::string& path) const {
