@@ -132,6 +132,10 @@ const std::set<std::string> kScenery = {
     "shut/game/1-6/6-6-1.png",   // 6-6, 6-7: the house and the meadow under it, edge to edge
     "shut/game/1-8/8-5-6.png",   // 8-5 to 8-8: the meadow and its pond, edge to edge
     "shut/game/1-4/4-10-3.png",  // 4-10: a path, whose picture is empty below it, far below the screen
+    "shut/game/7/b-9-5-6.png",   // 1-7, 2-3: the meadow the tall grass grows in, edge to edge
+    "shut/game/1-5/5-6-3.png",   // 5-6: the grassland, edge to edge
+    "shut/game/1-5/5-6-4.png",   // 5-6: the foot of the grassland, below the screen from 16:9 on
+    "shut/game/1-6/6-9-8.png",   // 6-9, 6-10, 8-9: the meadow and the path the animals queue on
 };
 
 bool isScenery(const engine::Node& node) {

@@ -15,6 +15,7 @@ Member animalsInTheGrass(int level, int puzzle, int right) {
       .level = level,
       .puzzle = puzzle,
       .pick = Pick::Hotspot,
+      .decorations = {{"shut/game/7/b-9-5-6.png", {0, 241}}},  // the meadow, edge to edge
       .choices = {{"shut/game/7/b-9-5-5.png", {-143, 278}},
                   {"shut/game/7/b-9-5-4.png", {-31, 301}},
                   {"shut/game/7/b-9-5-2.png", {79, 288}},
@@ -30,7 +31,8 @@ Member twoOnTheGrassland() {
   return {
       .level = 5,
       .puzzle = 6,
-      .decorations = {{"shut/game/1-5/5-6-3.png", {0, 280}}},
+      .decorations = {{"shut/game/1-5/5-6-4.png", {0, -30}},  // the meadow's foot, shown below 16:9
+                      {"shut/game/1-5/5-6-3.png", {0, 280}}},
       .choices = {{"shut/game/1-5/5-6-1.png", {-139, 250}}, {"shut/game/1-5/5-6-2.png", {50, 226}}},
       .right = 1,
       .growth = 1.2f,
@@ -57,6 +59,7 @@ Member rowOfSeven(int level, int puzzle, int right) {
   return {
       .level = level,
       .puzzle = puzzle,
+      .decorations = {{"shut/game/1-6/6-9-8.png", {0, 241}}},  // the meadow and the path they queue on
       .choices = {{"shut/game/1-6/6-9-1.png", {-368.4f, 168.59f}},
                   {"shut/game/1-6/6-9-2.png", {-280, 197.42f}},
                   {"shut/game/1-6/6-9-3.png", {-153.5f, 208.6f}},
