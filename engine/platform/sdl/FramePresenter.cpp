@@ -11,7 +11,7 @@ DrawRecord& FramePresenter::record() {
 
 FramePresenter::Shown FramePresenter::show(bool redraw) {
   waiting_ = false;
-  if (!redraw && next_.sameAs(shown_)) return Shown::AlreadyOnScreen;
+  if (anyShown_ && !redraw && next_.sameAs(shown_)) return Shown::AlreadyOnScreen;
   if (anyShown_ && !canvas_.ready(next_)) {
     waiting_ = true;
     return Shown::Waiting;
