@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/DesignSpace.h"
 #include "engine/core/Geometry.h"
 #include "engine/input/Button.h"
 
@@ -18,8 +19,8 @@ namespace config {
 
 // --- Design settings
 inline constexpr const char* kOrientation = "landscape";
-inline constexpr float kDesignWidth = 960;
-inline constexpr float kDesignHeight = 640;
+inline constexpr float kDesignWidth = engine::kNarrowestDesignWidth;
+inline constexpr float kDesignHeight = engine::kDesignHeight;
 inline constexpr const char* kScaling = "FIXED_HEIGHT";  // the height fills the screen, the width follows
 inline constexpr int kDebugLevel = 1;
 inline constexpr bool kShowFrameRate = false;

@@ -21,6 +21,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/Trace.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/DesignSpace.h"
 #include "engine/files/Resources.h"
 #include "engine/scene/Graphics.h"
 
@@ -30,7 +31,7 @@ struct Platform {
   Assets* assets = nullptr;
   AudioBackend* audio = nullptr;
   AlertBackend* alerts = nullptr;
-  Size designSize{960, 640};
+  Size designSize = kNarrowestDesign;
 };
 
 class Engine {
@@ -112,7 +113,7 @@ inline Engine& engine() { return Engine::current(); }
 inline Director& director() { return Engine::current().director(); }
 inline Audio& audio() { return Engine::current().audio(); }
 inline Alerts& alerts() { return Engine::current().alerts(); }
-// The width of the design space (the height is always 640).
+// The width of the design space (the height is always kDesignHeight).
 inline float designWidth() { return Engine::current().designSize().width; }
 
 }  // namespace engine

@@ -8,22 +8,20 @@
 
 #include <algorithm>
 
+#include "engine/core/DesignSpace.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
 
-inline constexpr float kDesignHeight = 640;
-inline constexpr float kNarrowestDesignWidth = 960;
-
 inline Size designSizeFor(Size pixels) {
-  if (pixels.empty()) return {kNarrowestDesignWidth, kDesignHeight};
+  if (pixels.empty()) return kNarrowestDesign;
   float width = kDesignHeight * pixels.width / pixels.height;
   return {std::max(width, kNarrowestDesignWidth), kDesignHeight};
 }
 
 struct ScreenMapping {
-  Size design{kNarrowestDesignWidth, kDesignHeight};
-  Size pixels{kNarrowestDesignWidth, kDesignHeight};
+  Size design = kNarrowestDesign;
+  Size pixels = kNarrowestDesign;
   float scale = 1;    // pixels per design unit
   float offsetX = 0;  // where the design space's left edge stands, in pixels
   float offsetY = 0;  // where its top edge stands, in pixels

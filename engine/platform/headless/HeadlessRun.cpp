@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-constexpr Size kDefaultScreen{960, 640};
+constexpr Size kDefaultScreen = kNarrowestDesign;  // one pixel a design unit
 
 std::optional<std::vector<Command>> readScript(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

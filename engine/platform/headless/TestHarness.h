@@ -45,8 +45,9 @@ struct HarnessOptions {
   Resources resources = Resources::Fake;
   // The real tree's root (the folder that "res/" names); the build's own tree unless given.
   std::filesystem::path resourceRoot = {};
-  // The screen in pixels; the design size follows from it as on a device (960 x 640 stays 960 x 640).
-  Size screen{960, 640};
+  // The screen in pixels; the design size follows from it as on a device (the narrowest design, 960 x 640,
+  // stays itself).
+  Size screen = kNarrowestDesign;
   bool echoLog = false;
 };
 

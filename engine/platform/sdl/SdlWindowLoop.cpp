@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 constexpr int kDefaultWidth = 1136;
-constexpr int kDefaultHeight = 640;
+constexpr int kDefaultHeight = static_cast<int>(kDesignHeight);  // one pixel a design unit
 constexpr int kMostFramesPerLoop = 4;     // after a stall, step a few frames and then go on from now
 constexpr Uint64 kLongestSleepMs = 1000;  // an idle screen still wakes once a second to keep the clock
 }  // namespace
