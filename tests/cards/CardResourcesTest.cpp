@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Build.h"
+#include "CardRows.h"
 #include "Files.h"
 #include "Generators.h"
 
@@ -66,6 +67,43 @@ TEST_F(CardSounds, RefusesASoundItCannotMake) {
     write("cards/cards.tsv", std::string("1\t1-1\t狗\tgǒu\tdog\t🐕\t") + sound + "\n");
     EXPECT_THROW(collectCardSoundJobs(content()), std::runtime_error) << sound;
   }
+}
+
+// Each table breaks one rule of the card rows; the row that breaks it is named.
+struct BadRows {
+  const char* rows;
+  const char* why;
+};
+
+class CardRowsRefuse : public CardSounds, public testing::WithParamInterface<BadRows> {};
+
+TEST_P(CardRowsRefuse, ARowThatBreaksARuleNamingTheRow) {
+  write("cards/cards.tsv", std::string("1\t1-1\t狗\tgǒu\tdog\t🐕\tword\n") + GetParam().rows);
+  try {
+    readCardRows(content());
+    ADD_FAILURE() << "accepted";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().why), std::string::npos) << error.what();
+    const std::string row = GetParam().rows;
+    EXPECT_NE(std::string(error.what()).find(row.substr(0, row.size() - 1)), std::string::npos)
+        << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardRowsRefuse,
+    testing::Values(BadRows{"2\t1-3\t猫\tmāo\tcat\t🐈\tword\n", "expected card 1-2"},
+                    BadRows{"2\t3-1\t猫\tmāo\tcat\t🐈\tword\n", "categories come in order"},
+                    BadRows{"3\t1-2\t猫\tmāo\tcat\t🐈\tword\n", "one after another"},
+                    BadRows{"2\t1/2\t猫\tmāo\tcat\t🐈\tword\n", "category-card"},
+                    BadRows{"2\t1-2\t猫a\tmāo\tcat\t🐈\tword\n", "Latin letters"},
+                    BadRows{"2\t1-2\t猫\tmāo \tcat\t🐈\tword\n", "bad pinyin"},
+                    BadRows{"2\t1-2\t猫\tmāo\tCat\t🐈\tword\n", "lower case"},
+                    BadRows{"2\t1-2\t猫\tmāo\tblack  cat\t🐈\tword\n", "bad English word"}));
+
+TEST_F(CardSounds, CategoriesComeNumberedFromOne) {
+  write("cards/categories.tsv", "1\tanimal\t动物\tAnimals\torange\t8\n3\tbird\t鸟类\tBirds\tblue\t46\n");
+  EXPECT_THROW(readCardCategories(content()), std::runtime_error);
 }
 
 }  // namespace

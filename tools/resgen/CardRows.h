@@ -1,7 +1,12 @@
 #pragma once
-// CardRows: the picture-word cards as the resource build reads them: one row per card from
-// content/cards/cards.tsv, the twelve categories from content/cards/categories.tsv and the extra picture
-// sounds from content/cards/extra-sounds.tsv (TAB-separated, "#" starts a comment line).
+// CardRows: the picture-word cards as the resource build and the game's card tables read them: one row per
+// card from content/cards/cards.tsv, the twelve categories from content/cards/categories.tsv and the extra
+// picture sounds from content/cards/extra-sounds.tsv (TAB-separated, "#" starts a comment line).
+//  - Card rows come by category, categories from 1 on, cards numbered 1, 2, 3 ... within each, and the
+//    pictures of a category numbered one after another. The words have no blank at either end and no two
+//    blanks together; the Chinese word holds no Latin letters, the English word is lower case. A row that
+//    breaks any of this is refused with its line.
+//  - Categories come numbered 1, 2, 3 ...
 
 #include <string>
 #include <vector>
@@ -13,6 +18,8 @@ namespace resgen {
 struct CardRow {
   int picture = 0;      // Windos/home/study/<picture>.png
   std::string key;      // "category-card", the name of the card's voices
+  int category = 0;     // from the key
+  int card = 0;         // from the key
   std::string chinese;  // the word
   std::string pinyin;   // with tone marks
   std::string english;

@@ -6,8 +6,6 @@
 
 namespace cards {
 
-#include "card_words.inc"
-
 namespace {
 void checkCategory(int category) {
   if (category < 1 || category > kCategoryCount)

@@ -1,7 +1,7 @@
 #pragma once
 // The picture-word cards as data: the twelve categories with their titles and buttons, the card table (how
-// many cards a category has and the number of its first picture) and the word table, one row per card. The
-// word table is generated from content/cards/cards.tsv, the same rows the card voices are spoken from.
+// many cards a category has and the number of its first picture) and the word table, one row per card. All
+// are generated from the content's card tables, the same rows the card pictures and voices are made from.
 
 #include <array>
 #include <span>
@@ -18,50 +18,11 @@ struct CarouselCategory {
   std::string_view button;  // the category button, the same image in every state
 };
 
-inline constexpr std::array<CarouselCategory, kCategoryCount> kCarouselCategories = {{
-    {"Windos/home/animal.png", "Windos/home/8.png"},
-    {"Windos/home/wildlife.png", "Windos/home/27.png"},
-    {"Windos/home/bird.png", "Windos/home/46.png"},
-    {"Windos/home/fruit.png", "Windos/home/65.png"},
-    {"Windos/home/vegettables.png", "Windos/home/87.png"},
-    {"Windos/home/wehicle.png", "Windos/home/115.png"},
-    {"Windos/home/daily.png", "Windos/home/128.png"},
-    {"Windos/home/instrument.png", "Windos/home/142.png"},
-    {"Windos/home/profession.png", "Windos/home/154.png"},
-    {"Windos/home/appliance.png", "Windos/home/171.png"},
-    {"Windos/home/stationery.png", "Windos/home/174.png"},
-    {"Windos/home/food.png", "Windos/home/195.png"},
-}};
-
 // One entry of the card table `images_know`: card v of the category has picture first + v - 1.
 struct CardRange {
   int cards;
   int first;
 };
-
-// Titles of the card page (`images` of know).
-inline constexpr std::array<std::string_view, kCategoryCount> kCardPageTitles = {
-    "Windos/home/animal1.png",    "Windos/home/wildlife1.png",    "Windos/home/bird1.png",
-    "Windos/home/fruit1.png",     "Windos/home/vegettables1.png", "Windos/home/wehicle1.png",
-    "Windos/home/daily1.png",     "Windos/home/instrument1.png",  "Windos/home/profession1.png",
-    "Windos/home/appliance1.png", "Windos/home/stationery1.png",  "Windos/home/food1.png",
-};
-
-// Picture 59 belongs to no category: birds end at 58 and fruit begins at 60.
-inline constexpr std::array<CardRange, kCategoryCount> images_know = {{
-    {23, 1},
-    {17, 24},
-    {18, 41},
-    {27, 60},
-    {25, 87},
-    {11, 112},
-    {19, 123},
-    {10, 142},
-    {8, 152},
-    {12, 160},
-    {8, 172},
-    {21, 180},
-}};
 
 // One word row: the Chinese word (never shown), its pinyin with tone marks (top word button), the Chinese
 // word as shown (middle word button) and the English word in lower case (bottom word button).
@@ -72,8 +33,13 @@ struct WordRow {
   std::string_view english;
 };
 
-// Per category, one row per card in card order.
-extern const std::array<std::span<const WordRow>, kCategoryCount> images_string;
+// The tables, generated from content/cards/categories.tsv and content/cards/cards.tsv:
+//  - kCarouselCategories (`images` of study1): per category its title and its button;
+//  - kCardPageTitles (`images` of know): per category the card page's title;
+//  - images_know: per category its number of cards and its first picture (a picture may belong to no
+//    category: birds end at 58 and fruit begins at 60);
+//  - images_string: per category one word row per card, in card order.
+#include "card_tables.inc"
 
 // The category's entries, for categories 1 to 12; anything else is an error.
 const CarouselCategory& carouselCategory(int category);
