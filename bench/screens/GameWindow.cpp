@@ -71,10 +71,9 @@ void GameWindow::warmUp() {
 engine::FileAssets& GameWindow::assets() { return dynamic_cast<engine::FileAssets&>(h().engine().assets()); }
 
 double GameWindow::start() {
-  return milliseconds([&] {
-    h().start(startGame);
-    draw();
-  });
+  double build = milliseconds([&] { h().start(startGame); });
+  draw();
+  return build;
 }
 
 void GameWindow::draw() {

@@ -32,7 +32,8 @@ class GameWindow {
   engine::FileAssets& assets();
   float cx() const { return kScreen.width / 2; }
 
-  // Starts the game (the splash); the milliseconds that took with its first frame.
+  // Starts the game (the splash) and draws its first frame; the milliseconds the start took. The process's
+  // first frame, which waits for its pictures, is the cold start's figure, not a screen's.
   double start();
   // One frame: the input (may be none), a step, the drawing, the present; its milliseconds.
   double frame(const std::function<void()>& input = {});

@@ -1,12 +1,12 @@
 // The game's own screens, drawn in a shown window (see GameWindow.h), one figure per mode:
-//   screens_bench first-visit RES   the longest frame of each screen's first visit (its build, its first
-//                                   draw with its new pictures): splash, home, level select, carousel, card
-//                                   page
-//   screens_bench heavy RES         the heaviest screens' frame cost against a bare SDL2 loop drawing the
-//   same
-//                                   quads (BareReplay.h), once their pictures are loaded
-//   screens_bench memory RES        the growth of the resident memory over a walk through every card page and
-//                                   all 80 puzzles, every frame drawn
+//  - first-visit: the longest frame of each screen's first visit (its build, its first draw with its new
+//    pictures): splash (its build and its frames after the process's first), home, level select, carousel,
+//    card page.
+//  - heavy: the heaviest screens' frame cost against a bare SDL2 loop drawing the same quads (BareReplay.h),
+//    once their pictures are loaded.
+//  - memory: the growth of the resident memory over a walk through every card page and all 80 puzzles, every
+//    frame drawn.
+//   screens_bench first-visit|heavy|memory RES
 // Each prints lines "ROW|figure|goal|measured|holds" for bench/run's table.
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // ImageDecoder: pictures decoded ahead on worker threads, so that no frame has to wait on a PNG decode.
 //  - `request` starts decoding a file unless its key was asked for already; decodes run on a few threads,
 //    in the order asked. `finished` tells whether a decode is over; `take` hands its surface over (waiting
-//    for it when it is still under way), once; null for a file that cannot be decoded.
+//    for it when it is still under way), once, as 32-bit RGBA; null for a file that cannot be decoded.
 //  - `dropOlderThan` frees what was asked for before a given ticket and not taken (a picture built but not
 //    drawn); a decode under way is freed when it ends. Whatever is left is freed with the decoder.
 
