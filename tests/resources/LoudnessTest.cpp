@@ -2,9 +2,11 @@
 // what a child must hear: the music sits well under the prompts, the English words are as loud as the
 // Chinese, and no picture sound or effect is louder than the speech.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,25 @@ struct Group {
   }
 };
 
+// The level of every file of every group, measured eight files at a time (each measure runs sox twice).
+void measure(std::vector<Group>& groups) {
+  std::vector<std::pair<Group*, size_t>> files;
+  for (Group& group : groups) {
+    group.levels.resize(group.files.size());
+    for (size_t i = 0; i < group.files.size(); ++i) files.emplace_back(&group, i);
+  }
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t k = next++; k < files.size(); k = next++) {
+      auto [group, i] = files[k];
+      group->levels[i] = decibels(measureSoundingLevel(group->files[i]).rms);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < 8; ++t) pool.emplace_back(worker);
+  for (std::thread& thread : pool) thread.join();
+}
+
 std::vector<fs::path> soundsIn(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -55,9 +76,8 @@ class Loudness : public testing::Test {
                {"English", soundsIn(studio / "english_sound"), {}},
                {"picture sounds", soundsIn(studio / "animal_sound"), {}},
                {"effects", effects, {}}};
-    for (Group& group : groups_) {
-      for (const fs::path& file : group.files)
-        group.levels.push_back(decibels(measureSoundingLevel(file).rms));
+    measure(groups_);
+    for (const Group& group : groups_) {
       std::printf("%-15s %4zu files  median %6.1f dB\n", group.name.c_str(), group.files.size(),
                   group.median());
     }

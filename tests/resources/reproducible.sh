@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds the resource tree twice from scratch and once more over the first: the two fresh trees must be
-# byte for byte the same, and the third run must write nothing.
-#   reproducible.sh RESGEN CONTENT_DIR WORK_DIR
+# Builds the resource tree from scratch and compares it byte for byte with the build's own tree (made step by
+# step, build after build), or, with no such tree, with a second tree built from scratch; then runs once more
+# over the fresh tree, which must write nothing.
+#   reproducible.sh RESGEN CONTENT_DIR WORK_DIR [BUILT_TREE]
 set -euo pipefail
-resgen=$1 content=$2 work=$3
+resgen=$1 content=$2 work=$3 built=${4:-}
 rm -rf "$work"
 mkdir -p "$work"
 "$resgen" --content "$content" --out "$work/a" --jobs 8 >/dev/null
-"$resgen" --content "$content" --out "$work/b" --jobs 8 >/dev/null
-if ! diff -r "$work/a" "$work/b" >"$work/diff.txt"; then
-  echo "two builds from the same sources differ:"
+if [ -z "$built" ]; then
+  built="$work/b"
+  "$resgen" --content "$content" --out "$built" --jobs 8 >/dev/null
+fi
+if ! diff -r "$work/a" "$built" >"$work/diff.txt"; then
+  echo "a fresh build and $built differ:"
   head -20 "$work/diff.txt"
   exit 1
 fi
