@@ -2,13 +2,17 @@
 
 namespace engine {
 
-std::vector<char32_t> decodeUtf8(std::string_view s) {
-  std::vector<char32_t> out;
+std::u32string decodeUtf8(std::string_view s) {
+  std::u32string out;
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
     auto lead = static_cast<unsigned char>(s[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    int extra = lead < 0x80           ? 0
+                : (lead >> 5) == 0x6  ? 1
+                : (lead >> 4) == 0xE  ? 2
+                : (lead >> 3) == 0x1E ? 3
+                                      : -1;
     char32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
     bool ok = extra >= 0 && i + extra < s.size();
     for (int k = 1; ok && k <= extra; ++k) {
@@ -47,7 +51,7 @@ std::string encodeUtf8(char32_t c) {
   return out;
 }
 
-std::string encodeUtf8(const std::vector<char32_t>& text) {
+std::string encodeUtf8(std::u32string_view text) {
   std::string out;
   for (char32_t c : text) out += encodeUtf8(c);
   return out;

@@ -3,12 +3,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
-std::vector<char32_t> decodeUtf8(std::string_view text);
+std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(char32_t c);
-std::string encodeUtf8(const std::vector<char32_t>& text);
+std::string encodeUtf8(std::u32string_view text);
 
 }  // namespace engine

@@ -18,7 +18,7 @@ bool closesPhrase(char32_t c) {
 
 // Where the word that `line` ends with begins: after its last blank or CJK character (CJK text breaks
 // anywhere); 0 when the whole line is one word.
-size_t wordStart(const std::vector<char32_t>& line) {
+size_t wordStart(const std::u32string& line) {
   size_t i = line.size();
   while (i > 0 && line[i - 1] != U' ' && !isCjk(line[i - 1])) --i;
   return i;
@@ -26,8 +26,8 @@ size_t wordStart(const std::vector<char32_t>& line) {
 
 // Ends `line` before the character `next`, and returns what the next line starts with: the Latin word in
 // progress moves along with `next` unless it fills the whole line. Blanks at the break are dropped.
-std::vector<char32_t> breakBefore(std::vector<char32_t>& line, char32_t next) {
-  std::vector<char32_t> carried;
+std::u32string breakBefore(std::u32string& line, char32_t next) {
+  std::u32string carried;
   if (!isCjk(next) && next != U' ') {
     size_t start = wordStart(line);
     if (start > 0) {
@@ -41,9 +41,9 @@ std::vector<char32_t> breakBefore(std::vector<char32_t>& line, char32_t next) {
 
 }  // namespace
 
-std::vector<std::vector<char32_t>> wrapText(const std::vector<char32_t>& text, float wrapWidth,
-                                            const std::function<float(char32_t)>& advance) {
-  std::vector<std::vector<char32_t>> lines(1);
+std::vector<std::u32string> wrapText(const std::u32string& text, float wrapWidth,
+                                     const std::function<float(char32_t)>& advance) {
+  std::vector<std::u32string> lines(1);
   float width = 0;
   for (char32_t c : text) {
     if (c == '\n') {

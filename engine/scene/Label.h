@@ -68,7 +68,7 @@ class Label : public Node {
 
 // Splits text into lines no wider than `wrapWidth` (0: split at line breaks only), measuring each character
 // with `advance`.
-std::vector<std::vector<char32_t>> wrapText(const std::vector<char32_t>& text, float wrapWidth,
-                                            const std::function<float(char32_t)>& advance);
+std::vector<std::u32string> wrapText(const std::u32string& text, float wrapWidth,
+                                     const std::function<float(char32_t)>& advance);
 
 }  // namespace engine

@@ -218,12 +218,8 @@ struct WrapCase {
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(Wrapping, BreaksCjkAnywhereLatinAtBlanksAndNeverBeforeClosingPunctuation) {
-  std::vector<char32_t> text(GetParam().text.begin(), GetParam().text.end());
   auto advance = [](char32_t c) { return c < 0x80 ? 10.f : 20.f; };
-  std::vector<std::u32string> lines;
-  for (const auto& line : engine::wrapText(text, GetParam().wrap, advance))
-    lines.emplace_back(line.begin(), line.end());
-  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_EQ(engine::wrapText(GetParam().text, GetParam().wrap, advance), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,8 +15,7 @@ struct Utf8Case {
 class Utf8Decode : public ::testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Decode, GivesCodePointsAndOneReplacementPerBadByte) {
-  auto got = engine::decodeUtf8(GetParam().bytes);
-  EXPECT_EQ(std::u32string(got.begin(), got.end()), GetParam().decoded);
+  EXPECT_EQ(engine::decodeUtf8(GetParam().bytes), GetParam().decoded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Utf8, Utf8Decode,

@@ -29,7 +29,7 @@ std::vector<std::string> allPrompts() {
   return prompts;
 }
 
-int countOf(const std::vector<char32_t>& text, bool (*test)(char32_t)) {
+int countOf(const std::u32string& text, bool (*test)(char32_t)) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), test));
 }
 

@@ -9,7 +9,7 @@
 
 #include "Audio.h"
 #include "Files.h"
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/BitmapFont.h"
 
 namespace resources {
@@ -127,7 +127,7 @@ std::string checkBitmapFont(const fs::path& file, const std::string& path, const
   }
   std::string lacking;
   for (char32_t c : glyphs) {
-    if (!font->glyph(c)) lacking += "\"" + resgen::encodeUtf8(std::u32string(1, c)) + "\" ";
+    if (!font->glyph(c)) lacking += "\"" + engine::encodeUtf8(c) + "\" ";
   }
   if (!lacking.empty()) return "it lacks glyphs it must show: " + lacking;
   return "";

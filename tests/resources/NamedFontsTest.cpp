@@ -33,7 +33,7 @@ class Font {
   bool opened() const { return font_ != nullptr; }
   // The characters of `text` the font has no glyph for.
   std::string missing(std::string_view text) const {
-    std::vector<char32_t> lacking;
+    std::u32string lacking;
     for (char32_t c : engine::decodeUtf8(text)) {
       if (!TTF_GlyphIsProvided32(font_, c)) lacking.push_back(c);
     }

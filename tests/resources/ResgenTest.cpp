@@ -15,7 +15,7 @@
 #include "Paint.h"
 #include "Pictures.h"
 #include "Text.h"
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/BitmapFont.h"
 
 namespace resgen {
@@ -105,7 +105,7 @@ TEST_F(WithFonts, NoLineStartsWithClosingPunctuation) {
     std::string joined;
     for (const std::string& line : lines) {
       ASSERT_FALSE(line.empty());
-      EXPECT_FALSE(closesPhrase(decodeUtf8(line)[0])) << line;
+      EXPECT_FALSE(closesPhrase(engine::decodeUtf8(line)[0])) << line;
       joined += line;
     }
     EXPECT_EQ(joined, text);

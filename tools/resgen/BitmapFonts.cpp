@@ -11,7 +11,7 @@
 #include "Hash.h"
 #include "Paint.h"
 #include "Text.h"
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace resgen {
 
@@ -110,8 +110,7 @@ std::vector<FntGlyph> drawGlyphs(const std::u32string& glyphs, const FontStyle& 
   std::vector<FntGlyph> drawn;
   for (char32_t c : glyphs) {
     if (!hasGlyph(*style.face, style.size, c)) {
-      throw std::runtime_error(path + ": the face has no glyph for \"" + encodeUtf8(std::u32string(1, c)) +
-                               "\"");
+      throw std::runtime_error(path + ": the face has no glyph for \"" + engine::encodeUtf8(c) + "\"");
     }
     drawn.push_back(drawGlyph(c, style, palette));
   }

@@ -13,7 +13,7 @@
 #include "Generators.h"
 #include "GlyphSources.h"
 #include "Hash.h"
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace resgen {
 
@@ -44,7 +44,7 @@ std::u32string charactersOf(const nlohmann::json& subset, const Content& content
   std::u32string characters = collectGlyphs(subset.value("glyphs", nlohmann::json::object()), content);
   for (const auto& field : subset.value("cards", nlohmann::json::array())) {
     for (const CardRow& row : readCardRows(content))
-      characters += decodeUtf8(cardField(row, field.get<std::string>()));
+      characters += engine::decodeUtf8(cardField(row, field.get<std::string>()));
   }
   std::sort(characters.begin(), characters.end());
   characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
@@ -62,7 +62,7 @@ Job subsetJob(const Content& content, const std::string& from, const std::string
                         .field(from)
                         .field(identityOfFile(from))
                         .field(std::to_string(face))
-                        .field(encodeUtf8(characters))
+                        .field(engine::encodeUtf8(characters))
                         .hex();
   return {"subset " + to, {to}, key, [from, to, face, characters](const JobEnv& env) {
             requireFile(from);

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "Files.h"
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace resgen {
 
@@ -45,7 +45,7 @@ std::u32string collectGlyphs(const nlohmann::json& sources, const Content& conte
   for (std::string text : collectTexts(sources, content)) {
     for (size_t at = text.find("{N}"); at != std::string::npos; at = text.find("{N}"))
       text.replace(at, 3, "0123456789");
-    for (char32_t c : decodeUtf8(text)) {
+    for (char32_t c : engine::decodeUtf8(text)) {
       if (c != U'\n' && c != U'\r' && c != U'\t') glyphs.push_back(c);
     }
   }

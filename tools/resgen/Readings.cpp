@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace resgen {
 
@@ -36,14 +36,13 @@ void addLetter(ReadSyllable& syllable, char32_t c, const std::string& reading) {
     c = mark.plain;
   }
   if ((c < U'a' || c > U'z') && c != U'ü')
-    throw std::runtime_error("\"" + encodeUtf8(std::u32string(1, c)) + "\" is not pinyin, in \"" + reading +
-                             "\"");
-  syllable.toneless += encodeUtf8(std::u32string(1, c));
+    throw std::runtime_error("\"" + engine::encodeUtf8(c) + "\" is not pinyin, in \"" + reading + "\"");
+  syllable.toneless += engine::encodeUtf8(c);
 }
 
 void endSyllable(std::vector<ReadSyllable>& syllables, ReadSyllable& syllable, std::u32string& written) {
   if (written.empty()) return;
-  syllable.pinyin = encodeUtf8(written);
+  syllable.pinyin = engine::encodeUtf8(written);
   syllables.push_back(syllable);
   syllable = {};
   written.clear();
@@ -141,7 +140,7 @@ std::vector<ReadSyllable> readingSyllables(const std::string& reading) {
   std::vector<ReadSyllable> syllables;
   ReadSyllable syllable;
   std::u32string written;
-  for (char32_t c : decodeUtf8(reading)) {
+  for (char32_t c : engine::decodeUtf8(reading)) {
     bool pause = kPunctuation.find(c) != std::u32string::npos;
     if (pause || c == U' ') {
       endSyllable(syllables, syllable, written);
@@ -158,8 +157,8 @@ std::vector<ReadSyllable> readingSyllables(const std::string& reading) {
 
 std::vector<std::string> spokenCharacters(const std::string& text) {
   std::vector<std::string> characters;
-  for (char32_t c : decodeUtf8(text)) {
-    if (isHan(c) || isDigit(c)) characters.push_back(encodeUtf8(std::u32string(1, c)));
+  for (char32_t c : engine::decodeUtf8(text)) {
+    if (isHan(c) || isDigit(c)) characters.push_back(engine::encodeUtf8(c));
   }
   return characters;
 }

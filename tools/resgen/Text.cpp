@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Files.h"
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace resgen {
 
@@ -83,10 +83,10 @@ struct Run {
 std::vector<Run> runsOf(const std::string& text) {
   std::vector<Run> runs;
   bool afterJoiner = false;
-  for (char32_t c : decodeUtf8(text)) {
+  for (char32_t c : engine::decodeUtf8(text)) {
     bool emoji = isEmoji(c) || joinsEmoji(c) || afterJoiner;
     if (runs.empty() || runs.back().emoji != emoji) runs.push_back({"", emoji});
-    runs.back().text += encodeUtf8(std::u32string(1, c));
+    runs.back().text += engine::encodeUtf8(c);
     afterJoiner = c == 0x200d;
   }
   return runs;
@@ -133,7 +133,7 @@ GlyphImage renderGlyph(const Face& face, int size, char32_t c) {
   glyph.advance = advance;
   // SDL_ttf shifts a glyph that reaches left of the pen so that it starts at the surface's left edge.
   glyph.penX = std::max(0, -minX);
-  std::string text = encodeUtf8(std::u32string(1, c));
+  std::string text = engine::encodeUtf8(c);
   glyph.mask = canvasOf(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
   return glyph;
 }
@@ -181,11 +181,11 @@ std::vector<std::string> breakLines(const Face& face, const Face& emojiFace, int
   for (size_t start = 0; start <= text.size();) {
     size_t end = text.find('\n', start);
     std::u32string paragraph =
-        decodeUtf8(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        engine::decodeUtf8(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
     std::u32string line;
     for (size_t i = 0; i < paragraph.size(); ++i) {
       std::u32string tried = line + paragraph[i];
-      bool fits = maxWidth <= 0 || lineWidth(face, emojiFace, size, encodeUtf8(tried)) <= maxWidth;
+      bool fits = maxWidth <= 0 || lineWidth(face, emojiFace, size, engine::encodeUtf8(tried)) <= maxWidth;
       if (fits || line.empty() || closesPhrase(paragraph[i])) {
         line = tried;
         continue;
@@ -195,10 +195,10 @@ std::vector<std::string> breakLines(const Face& face, const Face& emojiFace, int
         size_t blank = line.rfind(U' ');
         if (blank != std::u32string::npos) carried = line.substr(blank + 1), line.erase(blank);
       }
-      lines.push_back(encodeUtf8(line));
+      lines.push_back(engine::encodeUtf8(line));
       line = paragraph[i] == U' ' ? carried : carried + paragraph[i];
     }
-    lines.push_back(encodeUtf8(line));
+    lines.push_back(engine::encodeUtf8(line));
     if (end == std::string::npos) break;
     start = end + 1;
   }
