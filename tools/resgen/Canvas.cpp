@@ -9,6 +9,7 @@
 
 #include "Files.h"
 #include "PngWriter.h"
+#include "engine/platform/sdl/RgbaPicture.h"
 
 namespace resgen {
 
@@ -238,11 +239,8 @@ void savePng(const Canvas& canvas, const std::filesystem::path& file) {
 }
 
 Canvas loadPng(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) throw std::runtime_error("cannot read " + file.string() + ": " + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) throw std::runtime_error("cannot convert " + file.string());
+  SDL_Surface* rgba = engine::loadRgbaPicture(file);
+  if (!rgba) throw std::runtime_error("cannot read " + file.string() + ": " + IMG_GetError());
   Canvas canvas(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
     auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/platform/sdl/RgbaPicture.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,14 +12,6 @@ namespace engine {
 namespace {
 // A few threads: enough to decode a screen's pictures during a fade, few enough to leave the game its core.
 int workerCount() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 5u)) - 1; }
-// RGB, grey and palette pictures are widened here, so that the main thread only uploads them.
-SDL_Surface* asRgba(SDL_Surface* surface) {
-  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  return rgba;
-}
-
 }  // namespace
 
 ImageDecoder::ImageDecoder() {
@@ -86,7 +80,8 @@ void ImageDecoder::work() {
     auto job = queue_.front();
     queue_.pop_front();
     lock.unlock();
-    SDL_Surface* surface = asRgba(IMG_Load(job->file.string().c_str()));
+    // RGB, grey and palette pictures are widened here, so that the main thread only uploads them.
+    SDL_Surface* surface = loadRgbaPicture(job->file);
     lock.lock();
     job->surface = surface;
     job->finished = true;
