@@ -7,7 +7,8 @@ namespace engine {
 
 void Alerts::show(const AlertSpec& spec, std::function<void(int)> onAnswer) {
   if (open_) return;
-  trace_.write("alert open " + spec.title + " | " + spec.message + " | " + spec.button1 + " | " + spec.button2);
+  trace_.write("alert open " + spec.title + " | " + spec.message + " | " + spec.button1 + " | " +
+               spec.button2);
   open_ = true;
   spec_ = spec;
   onAnswer_ = std::move(onAnswer);

@@ -65,7 +65,8 @@ void Director::draw(Canvas& canvas, Size designSize) const {
     }
   }
   if (shown) drawScene(*shown, canvas);
-  if (black > 0) canvas.fillRect({0, 0, designSize.width, designSize.height}, {0, 0, 0, std::min(1.f, black)});
+  if (black > 0)
+    canvas.fillRect({0, 0, designSize.width, designSize.height}, {0, 0, 0, std::min(1.f, black)});
 }
 
 }  // namespace engine

@@ -44,10 +44,10 @@ class Director {
  private:
   const Trace& trace_;
   std::unique_ptr<Scene> running_;
-  std::unique_ptr<Scene> outgoing_;   // drawn during the first half of a fade
+  std::unique_ptr<Scene> outgoing_;  // drawn during the first half of a fade
   std::unique_ptr<Scene> pending_;
   Transition pendingTransition_ = Transition::None;
-  std::int64_t fadeFrames_ = 0;       // frames left in the current fade
+  std::int64_t fadeFrames_ = 0;  // frames left in the current fade
 };
 
 }  // namespace engine

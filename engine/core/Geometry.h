@@ -1,6 +1,7 @@
 #pragma once
 // Geometry in design units: x grows to the right, y grows upward, angles in degrees.
-//  - Rect is an axis-aligned rectangle given by its lower-left corner and its size; its edges count as inside.
+//  - Rect is an axis-aligned rectangle given by its lower-left corner and its size; its edges count as
+//    inside.
 //  - Affine maps a node's local coordinates to its parent's; rotation is positive clockwise on screen.
 
 #include <algorithm>
@@ -61,8 +62,8 @@ struct Affine {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // (this * o) applies o first, then this.
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine inverse() const {
     float det = a * d - b * c;

@@ -2,9 +2,10 @@
 // Resources: where resource paths are looked up.
 //  - A path is tried under each search folder in the order they were added; absolute paths are taken as they
 //    are. Paths may not climb out of their folder ("..").
-//  - The resource root is the folder that the search folder "res/" names, whatever the root's own name;
-//    other relative search folders are taken relative to the root's parent.
-//  - The missing-file notice (a message to the user) can be switched off; a missing file is logged either way.
+//  - The resource root is the folder that the search folder "res/" names, whatever the root's own name; other
+//    relative search folders are taken relative to the root's parent.
+//  - The missing-file notice (a message to the user) can be switched off; a missing file is logged either
+//    way.
 
 #include <filesystem>
 #include <optional>

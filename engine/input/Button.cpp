@@ -82,8 +82,8 @@ void Button::draw(Canvas& canvas, const DrawState& drawState) const {
   if (label && !label->contentSize().empty()) {
     Size text = label->contentSize();
     DrawState labelState = drawState;
-    labelState.transform =
-        drawState.transform * Affine::translate({(size.width - text.width) / 2, (size.height - text.height) / 2});
+    labelState.transform = drawState.transform * Affine::translate({(size.width - text.width) / 2,
+                                                                    (size.height - text.height) / 2});
     label->draw(canvas, labelState);
   }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Button: an image push button, standing by its centre.
 //  - Images for the normal, pressed and disabled states; its content size is the normal image's.
-//  - It takes every touch that begins on it (while enabled), shows the pressed image while the touch is inside,
-//    and reports a click, with the touch point, when the touch ends inside it having moved less than 20 design
-//    units from where it began at any time (a swipe is not a click).
+//  - It takes every touch that begins on it (while enabled), shows the pressed image while the touch is
+//    inside, and reports a click, with the touch point, when the touch ends inside it having moved less than
+//    20 design units from where it began at any time (a swipe is not a click).
 //  - It may also have a raw touch handler (the Node's onTouchBegan/Moved/Ended/Cancelled): it sees the same
 //    touch, and at the end it runs before the click.
 //  - One label per state, all in a named font, with replaceable text; the label of the current state is drawn

@@ -31,8 +31,9 @@ std::vector<DrawItem> drawList(const Node& root) {
   // The root's own transform is identity for a scene; other roots start from their parent's world transform.
   if (root.parent()) top.transform = root.parent()->worldTransform();
   visit(root, top, items);
-  std::stable_sort(items.begin(), items.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.node->globalZ() < b.node->globalZ(); });
+  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.node->globalZ() < b.node->globalZ();
+  });
   return items;
 }
 

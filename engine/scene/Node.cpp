@@ -214,12 +214,23 @@ void Node::run(const Action& action) {
   }
   RunningAction running{action, scene_ ? scene_->now() : kNotStarted};
   switch (propertyOf(action)) {
-    case AnimatedProperty::Scale: running.fromA = scaleX_, running.fromB = scaleY_; break;
-    case AnimatedProperty::Rotation: running.fromA = rotation_; break;
-    case AnimatedProperty::Position: running.fromA = position_.x, running.fromB = position_.y; break;
-    case AnimatedProperty::Opacity: running.fromA = static_cast<float>(opacity_); break;
-    case AnimatedProperty::Visibility: running.fromVisible = visible_; break;
-    case AnimatedProperty::Count: break;
+    case AnimatedProperty::Scale:
+      running.fromA = scaleX_, running.fromB = scaleY_;
+      break;
+    case AnimatedProperty::Rotation:
+      running.fromA = rotation_;
+      break;
+    case AnimatedProperty::Position:
+      running.fromA = position_.x, running.fromB = position_.y;
+      break;
+    case AnimatedProperty::Opacity:
+      running.fromA = static_cast<float>(opacity_);
+      break;
+    case AnimatedProperty::Visibility:
+      running.fromVisible = visible_;
+      break;
+    case AnimatedProperty::Count:
+      break;
   }
   slot = running;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // Node: the element of the scene graph.
-//  - A node owns its children. Children draw in local z order, ties in insertion order; a child with a negative
-//    local z draws before its parent. Global z is scene-wide and wins over tree order.
-//  - A node stands at its position by its anchor point: (0.5, 0.5), its centre, for sprites, labels and buttons;
-//    (0, 0), its origin, for plain nodes. Children are placed in the node's own space, whose origin is the
-//    lower-left corner of its content.
+//  - A node owns its children. Children draw in local z order, ties in insertion order; a child with a
+//    negative local z draws before its parent. Global z is scene-wide and wins over tree order.
+//  - A node stands at its position by its anchor point: (0.5, 0.5), its centre, for sprites, labels and
+//    buttons; (0, 0), its origin, for plain nodes. Children are placed in the node's own space, whose origin
+//    is the lower-left corner of its content.
 //  - The bounding box is the content size times the x and y scale, around the anchor point, in the parent's
 //    coordinates (rotation ignored).
 //  - Removing a node ends, for it and every descendant, every pending callback, running action and per-frame
-//    update, and none of them is offered a touch again. Removal is safe from inside a callback bound to the node
-//    or to a descendant: the node is destroyed only after the current dispatch returns.
-//  - Delayed callbacks, actions and updates of a node that is not yet in a scene wait and start counting when it
-//    joins one.
+//    update, and none of them is offered a touch again. Removal is safe from inside a callback bound to the
+//    node or to a descendant: the node is destroyed only after the current dispatch returns.
+//  - Delayed callbacks, actions and updates of a node that is not yet in a scene wait and start counting when
+//    it joins one.
 
 #include <array>
 #include <functional>

@@ -10,9 +10,10 @@ namespace resgen {
 
 const std::vector<Generator>& generators() {
   static const std::vector<Generator> all = {
-      {"pictures", collectPictureJobs}, {"fonts", collectFontJobs},   {"copies", collectCopyJobs},
-      {"sounds", collectSoundJobs},     {"voices", collectVoiceJobs},
-      {"card pictures", collectCardPictureJobs}, {"card sounds", collectCardSoundJobs},
+      {"pictures", collectPictureJobs},      {"fonts", collectFontJobs},
+      {"copies", collectCopyJobs},           {"sounds", collectSoundJobs},
+      {"voices", collectVoiceJobs},          {"card pictures", collectCardPictureJobs},
+      {"card sounds", collectCardSoundJobs},
   };
   return all;
 }
