@@ -1,5 +1,6 @@
 // The texture cache over a walk through many screens drawn by the SDL renderer (offscreen driver): within its
-// budget, pictures released least recently drawn first, a released picture loaded again when it is shown.
+// budget (before each upload, when frames are readied ahead), pictures released least recently drawn first,
+// a released picture loaded again when it is shown.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "Fixtures.h"
 #include "engine/app/Engine.h"
+#include "engine/platform/sdl/DrawRecord.h"
 #include "engine/platform/sdl/FileAssets.h"
 #include "engine/platform/sdl/SdlCanvas.h"
 #include "engine/scene/Sprite.h"
@@ -81,6 +83,30 @@ TEST_F(TextureCacheTest, StaysWithinItsBudgetOverAWalkThroughManyScreens) {
     EXPECT_LE(textures().bytes(), kBudget) << "screen " << screen;
   }
   EXPECT_EQ(textures().loads(), kScreens + 1);
+}
+
+// The window readies each frame before drawing it (decodes, then uploads): room is made before an upload,
+// so the cache holds no more than its budget even between frames.
+TEST_F(TextureCacheTest, ReadyingFramesAheadKeepsWithinTheBudgetBeforeEachUpload) {
+  engine::DrawRecord frame;
+  for (int n = 1; n <= kScreens; ++n) {
+    show({n});
+    engine.step();
+    frame.clear();
+    engine.draw(frame);
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         !canvas->prepare(frame) && std::chrono::steady_clock::now() < deadline;) {
+      EXPECT_LE(textures().bytes(), kBudget) << "screen " << n;
+      std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LE(textures().bytes(), kBudget) << "screen " << n;
+    canvas->clear();
+    frame.replay(*canvas);
+    canvas->flush();
+    screen.present();
+  }
+  EXPECT_EQ(textures().loads(), kScreens + 1);
+  EXPECT_EQ(middlePixel(), colourOf(kScreens));
 }
 
 TEST_F(TextureCacheTest, ReleasesThePicturesDrawnLongestAgoAndKeepsTheOnesStillShown) {

@@ -34,9 +34,10 @@ void DrawRecord::fillRect(const Rect& rect, const Color& color) {
 
 bool DrawRecord::sameAs(const DrawRecord& other) const { return calls_ == other.calls_; }
 
-bool DrawRecord::everyImage(const std::function<bool(const std::string&)>& test) const {
-  return std::all_of(calls_.begin(), calls_.end(),
-                     [&](const Call& c) { return c.kind != Kind::Image || test(c.name); });
+void DrawRecord::forEachImage(const std::function<void(const std::string&)>& visit) const {
+  for (const Call& c : calls_) {
+    if (c.kind == Kind::Image) visit(c.name);
+  }
 }
 
 void DrawRecord::replay(Canvas& canvas) const {

@@ -26,8 +26,8 @@ class DrawRecord : public Canvas {
   void replay(Canvas& canvas) const;
   bool sameAs(const DrawRecord& other) const;
   size_t size() const { return calls_.size(); }
-  // Whether `test` holds for the path of every image drawn.
-  bool everyImage(const std::function<bool(const std::string&)>& test) const;
+  // Calls `visit` with the path of every image drawn, in drawing order.
+  void forEachImage(const std::function<void(const std::string&)>& visit) const;
 
  private:
   enum class Kind { Image, Text, Line, Fill };

@@ -12,7 +12,7 @@ DrawRecord& FramePresenter::record() {
 FramePresenter::Shown FramePresenter::show(bool redraw) {
   waiting_ = false;
   if (anyShown_ && !redraw && next_.sameAs(shown_)) return Shown::AlreadyOnScreen;
-  if (anyShown_ && !canvas_.ready(next_)) {
+  if (anyShown_ && !canvas_.prepare(next_)) {
     waiting_ = true;
     return Shown::Waiting;
   }

@@ -2,8 +2,9 @@
 // FramePresenter: puts the engine's frames on the screen the way the window shows them.
 //  - A frame is recorded first (`record`), then shown (`show`): drawn onto the canvas and presented.
 //  - A frame exactly like the one on screen is not drawn again, unless the screen lost what it showed.
-//  - A frame with a picture still being decoded is not shown yet: the screen keeps the frame before until
-//    every picture of the new one is ready, so that no frame waits on a decode (the game's frames go on).
+//  - A frame with a picture still being decoded, or not yet uploaded, is not shown yet: the screen keeps the
+//    frame before until every picture of the new one is ready, so that no frame waits on a decode and a
+//    screen of new pictures is uploaded a few per frame (the game's frames go on).
 //    The first frame has no frame before it to keep: it waits for its pictures.
 
 #include <SDL.h>

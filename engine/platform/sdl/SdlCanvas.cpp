@@ -35,8 +35,10 @@ SdlCanvas::~SdlCanvas() {
   }
 }
 
-bool SdlCanvas::ready(const DrawRecord& frame) const {
-  return frame.everyImage([this](const std::string& path) { return textures_.ready(path); });
+bool SdlCanvas::prepare(const DrawRecord& frame) {
+  std::vector<std::string> pictures;
+  frame.forEachImage([&](const std::string& path) { pictures.push_back(path); });
+  return textures_.prepare(pictures);
 }
 
 void SdlCanvas::clear() {

@@ -49,8 +49,9 @@ class SdlCanvas : public Canvas {
   void fillRect(const Rect& rect, const Color& color) override;
 
   const TextureCache& textures() const { return textures_; }
-  // Whether every picture of a recorded frame can be drawn now, none waiting for its decode.
-  bool ready(const DrawRecord& frame) const;
+  // Whether every picture of a recorded frame can be drawn now, none waiting for its decode or its upload;
+  // if not, readies them as far as one frame's uploads go (TextureCache::prepare).
+  bool prepare(const DrawRecord& frame);
   // SDL_RenderGeometry calls made since the frame began.
   int drawCalls() const { return drawCalls_; }
 

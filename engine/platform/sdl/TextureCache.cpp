@@ -35,6 +35,34 @@ bool TextureCache::ready(const std::string& path) const {
   return entries_.contains(path) || !decoder_.requested(path) || decoder_.finished(path);
 }
 
+// The coming frame is drawn after the next beginFrame, as frame_ + 1: its textures are marked so already,
+// which keeps them through that frame's release and tells them from the frame on screen's.
+bool TextureCache::prepare(const std::vector<std::string>& frame) {
+  const std::uint64_t coming = frame_ + 1;
+  std::vector<const std::string*> waiting;
+  for (const std::string& path : frame) {
+    if (auto it = entries_.find(path); it != entries_.end()) {
+      it->second.lastDrawn = coming;
+    } else {
+      prefetch(path);
+      if (decoder_.requested(path)) waiting.push_back(&path);  // a missing picture has nothing to wait for
+    }
+  }
+  std::size_t allowance = kUploadBytesPerFrame;
+  bool uploaded = false;
+  for (const std::string* path : waiting) {
+    if (entries_.contains(*path) || !decoder_.finished(*path)) continue;  // drawn twice, or still decoding
+    Size size = assets_.peekImageSize(*path);
+    std::size_t bytes = std::size_t(size.width) * std::size_t(size.height) * 4;
+    if (uploaded && bytes > allowance) break;
+    releaseOldest(coming, bytes);
+    entries_.emplace(*path, load(*path)).first->second.lastDrawn = coming;
+    allowance -= std::min(allowance, bytes);
+    uploaded = true;
+  }
+  return waiting.empty();
+}
+
 // Missing images, and images too large to be real, are never decoded.
 bool TextureCache::decodable(const std::string& path) const { return !assets_.peekImageSize(path).empty(); }
 
@@ -56,24 +84,24 @@ TextureCache::Entry TextureCache::load(const std::string& path) {
 }
 
 void TextureCache::beginFrame() {
-  if (bytes_ > budget_) releaseOldest();
+  if (bytes_ > budget_) releaseOldest(frame_);
   if (frame_ > kPrefetchFrames) decoder_.dropOlderThan(frame_ - kPrefetchFrames);
   ++frame_;
 }
 
-// Releases the textures not drawn in the frame just finished, the one drawn longest ago first, until the
-// rest fit the budget.
-void TextureCache::releaseOldest() {
+// At a frame's beginning the textures kept are those of the frame just finished (drawn as frame_).
+void TextureCache::releaseOldest(std::uint64_t keptFrom, std::size_t incoming) {
+  if (bytes_ + incoming <= budget_) return;
   std::vector<std::unordered_map<std::string, Entry>::iterator> candidates;
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->second.texture && it->second.lastDrawn < frame_) candidates.push_back(it);
+    if (it->second.texture && it->second.lastDrawn < keptFrom) candidates.push_back(it);
   }
   std::sort(candidates.begin(), candidates.end(), [](auto a, auto b) {
     return a->second.lastDrawn != b->second.lastDrawn ? a->second.lastDrawn < b->second.lastDrawn
                                                       : a->first < b->first;
   });
   for (auto it : candidates) {
-    if (bytes_ <= budget_) break;
+    if (bytes_ + incoming <= budget_) break;
     bytes_ -= it->second.bytes;
     SDL_DestroyTexture(it->second.texture);
     entries_.erase(it);

@@ -12,6 +12,11 @@
 //    built, so that by the time it is first drawn only its upload is left. `ready` tells whether drawing a
 //    picture now would have to wait for its decode. A prefetched picture not drawn within kPrefetchFrames is
 //    dropped (it is decoded again when it is drawn).
+//  - `prepare` readies the pictures of the coming frame ahead of its draw: it starts their decodes and
+//    uploads the decoded ones while kUploadBytesPerFrame lasts (the first upload always fits), so that a
+//    screen of new pictures is uploaded over a few frames rather than all in the frame that first shows it.
+//    Before an upload would outgrow the budget it releases textures the coming frame does not draw, the one
+//    drawn longest ago first (the frame on screen may lose its own: it is not drawn again).
 
 #include <SDL.h>
 
@@ -19,6 +24,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/FileAssets.h"
 #include "engine/platform/sdl/ImageDecoder.h"
@@ -40,6 +46,11 @@ class TextureCache {
   SDL_Texture* texture(const std::string& path);
   // Starts decoding a picture that has no texture.
   void prefetch(const std::string& path);
+  // What one frame may upload: about 4 ms of a software renderer's work, far less on a GPU.
+  static constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+  // Whether every picture of the coming frame can be drawn now, none waiting for its decode or its upload;
+  // if not, readies them as far as one frame's uploads go.
+  bool prepare(const std::vector<std::string>& frame);
   // Whether the picture can be drawn now without waiting for its decode.
   bool ready(const std::string& path) const;
   // Ends a frame: releases what the budget cannot keep.
@@ -60,7 +71,9 @@ class TextureCache {
 
   Entry load(const std::string& path);
   bool decodable(const std::string& path) const;
-  void releaseOldest();
+  // Releases textures drawn before `keptFrom`, the one drawn longest ago first, until `incoming` more bytes
+  // fit the budget.
+  void releaseOldest(std::uint64_t keptFrom, std::size_t incoming = 0);
 
   SDL_Renderer* renderer_;
   FileAssets& assets_;
