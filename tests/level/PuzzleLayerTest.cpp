@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "LevelHarness.h"
+#include "Scenery.h"
 #include "app/scenes/level/PuzzleLayer.h"
 
 using namespace leveltest;
@@ -120,26 +119,6 @@ std::vector<std::pair<std::string, engine::Rect>> frameBoxes(LevelHarness& lh, c
     }
   }
   return boxes;
-}
-
-// Scenery that puzzles draw out to the screen's edges on purpose, beneath or along everything else: it takes
-// no touch, so a tap on it by a control is the control's and never an answer. Its box may reach under the
-// controls and past the screen's edges, as it does at the puzzles' own points on a 16:9 screen.
-const std::set<std::string> kScenery = {
-    "shut/game/1-7/7-9-3.png",   // 7-9: the beach behind the frames, 960 wide
-    "shut/game/1-7/7-10-3.png",  // 7-10: the field behind the frames, 1440 wide
-    "shut/game/1-7/7-1-6.png",   // 7-1 to 7-3: the grass along the bottom edge
-    "shut/game/1-6/6-6-1.png",   // 6-6, 6-7: the house and the meadow under it, edge to edge
-    "shut/game/1-8/8-5-6.png",   // 8-5 to 8-8: the meadow and its pond, edge to edge
-    "shut/game/1-4/4-10-3.png",  // 4-10: a path, whose picture is empty below it, far below the screen
-    "shut/game/7/b-9-5-6.png",   // 1-7, 2-3: the meadow the tall grass grows in, edge to edge
-    "shut/game/1-5/5-6-3.png",   // 5-6: the grassland, edge to edge
-    "shut/game/1-5/5-6-4.png",   // 5-6: the foot of the grassland, below the screen from 16:9 on
-    "shut/game/1-6/6-9-8.png",   // 6-9, 6-10, 8-9: the meadow and the path the animals queue on
-};
-
-bool isScenery(const engine::Node& node) {
-  return kScenery.contains(node.imagePath().value_or("")) && !node.touchEnabled();
 }
 
 struct Puzzle {

@@ -7,24 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "GrowTapFixture.h"
+#include "SceneryPoints.h"
 
 using namespace growtaptest;
 using Resources = leveltest::LevelHarness::Resources;
 
 namespace {
-
-bool inAny(const std::vector<engine::Rect>& boxes, engine::Vec2 point) {
-  for (const auto& box : boxes) {
-    if (box.contains(point)) return true;
-  }
-  return false;
-}
-
-// Boxes in the puzzle node's space: the scenery's, then everything else the puzzle shows.
-struct Boxes {
-  std::vector<engine::Rect> scenery;
-  std::vector<engine::Rect> touched;
-};
 
 Boxes boxesOf(const Member& m, const engine::Node& puzzle) {
   Boxes boxes;
@@ -34,20 +22,6 @@ Boxes boxesOf(const Member& m, const engine::Node& puzzle) {
     list.push_back(children[i]->boundingBox());
   }
   return boxes;
-}
-
-// Points of the scenery on a grid over the screen, away from the corner controls and the prompt bar, in
-// no box of a choice, a figure or the hotspot picture.
-std::vector<engine::Vec2> sceneryPoints(PuzzleTimeline& t, const Boxes& boxes) {
-  std::vector<engine::Vec2> points;
-  const engine::Node& layer = t.lh().frame().puzzleLayer();
-  for (float x = 110; x <= t.h().designWidth() - 110; x += 47) {
-    for (float y = 110; y <= 540; y += 43) {
-      const engine::Vec2 point = layer.toLocal({x, y});
-      if (inAny(boxes.scenery, point) && !inAny(boxes.touched, point)) points.push_back(point);
-    }
-  }
-  return points;
 }
 
 class GrowTapScenery : public ::testing::TestWithParam<Member> {};

@@ -13,6 +13,7 @@ std::string key(const char* word, int n) { return word + std::to_string(n); }
 // tree, the cow to the barnyard in front of the barn (the mound's picture again, stretched flat).
 Member animalsToTheirPlaces() {
   Member m{.level = 5, .puzzle = 2, .judging = Judging::OwnTargetFirst};
+  m.build.push_back(pictureStep({"shut/game/1-5/5-2-8.png", {0, 40}}));  // the meadow they all stand on
   for (float x : kFourColumns)
     m.build.push_back(pictureStep({"shut/game/public/green2_216x226.png", {x, 412.96f}}));
   m.build.push_back(pictureStep({"shut/game/1-5/5-2-6.png", {-7, 144.29f}, 1.88f, 0.542f}, "A"));
@@ -144,7 +145,8 @@ Member dressForTheBeach() {
 // 8-1 to 8-3: one animal into its home: the beehive, the birdhouse or the doghouse.
 Member animalHome(int puzzle, RightPair right) {
   Member m{.level = 8, .puzzle = puzzle, .orders = {.dragged = 2, .released = 1}, .log = DropLog::RightPair};
-  m.build = {pictureStep({"shut/game/1-6/6-5-5.png", {-43.43f, 182.78f}, 1.2f}, "beehive"),
+  m.build = {pictureStep({"shut/game/1-8/8-1-1.png", {0, 60}}),  // the knoll the homes stand on
+             pictureStep({"shut/game/1-6/6-5-5.png", {-43.43f, 182.78f}, 1.2f}, "beehive"),
              pictureStep({"shut/game/1-5/5-9-2.png", {129.75f, 177.44f}}, "birdhouse"),
              pictureStep({"shut/game/1-5/5-9-1.png", {309.27f, 183.76f}}, "doghouse")};
   const std::vector<std::string> animals = {"shut/game/7/b-9-5-5.png", "shut/game/1-4/4-1-7.png",
