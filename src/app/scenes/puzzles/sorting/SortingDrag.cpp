@@ -296,11 +296,8 @@ int rightPieceCount(const Member& member) {
 }
 
 const std::vector<Member>& members() {
-  static const std::vector<Member> rows = [] {
-    std::vector<Member> all = membersOfLevelsOneToFour();
-    for (Member& m : membersOfLevelsFiveToEight()) all.push_back(std::move(m));
-    return all;
-  }();
+  static const std::vector<Member> rows =
+      puzzles::joinedRows(membersOfLevelsOneToFour(), membersOfLevelsFiveToEight());
   return rows;
 }
 
